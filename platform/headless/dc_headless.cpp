@@ -1,0 +1,51 @@
+#include "dc.h"
+
+#include "test_hooks.h"
+#include "wnd.h"
+
+#include <algorithm>
+
+namespace fw {
+
+struct PaintDC::State {};
+
+PaintDC::PaintDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd), m_pState(nullptr)
+{
+    m_hDC = reinterpret_cast<HDC>(m_hWnd);
+}
+
+PaintDC::~PaintDC() = default;
+
+void PaintDC::FillBlack(const RECT& rect)
+{
+    headless::Drawing d;
+    d.kind = headless::Drawing::kFillBlack;
+    d.hdc = m_hDC;
+    d.rect = rect;
+    headless::State().drawings.push_back(d);
+}
+
+WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
+{
+    if (IsWindowHandle(m_hWnd))
+        m_hDC = reinterpret_cast<HDC>(m_hWnd);
+}
+
+WindowDC::~WindowDC() = default;
+
+void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
+             int srcWidth, int srcHeight, int stride)
+{
+    headless::Drawing d;
+    d.kind = headless::Drawing::kDib;
+    d.hdc = hdc;
+    d.rect = {x, y, x + width, y + height};
+    d.srcWidth = srcWidth;
+    d.srcHeight = srcHeight;
+    d.stride = stride;
+    if (headless::State().keepDibBits)
+        d.bits.assign(bits, bits + (size_t)stride * std::max(srcHeight, 0));
+    headless::State().drawings.push_back(std::move(d));
+}
+
+}  // namespace fw

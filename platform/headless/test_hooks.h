@@ -1,0 +1,93 @@
+// What the headless backend lets tests see and steer: the windows, the message queue, a virtual
+// tick count, the in-memory profile store, and the message boxes and drawings made.
+#pragma once
+#include "sys.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fw {
+class Wnd;
+}
+
+namespace fw::headless {
+
+struct WindowRecord {
+    Wnd* pWnd = nullptr;   // null for a plain window made by a test
+    HWND parent = nullptr;
+    RECT rect = {0, 0, 0, 0};
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    std::string className;
+    bool alive = true;
+};
+
+struct QueuedMessage {
+    HWND hwnd;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+struct Drawing {
+    enum Kind { kFillBlack, kDib } kind = kFillBlack;
+    HDC hdc = nullptr;
+    RECT rect = {0, 0, 0, 0};   // destination
+    int srcWidth = 0;
+    int srcHeight = 0;
+    int stride = 0;
+    std::vector<unsigned char> bits;
+};
+
+struct ProfileValue {
+    bool isString = false;
+    int number = 0;
+    std::string text;
+};
+
+struct Desktop {
+    std::map<HWND, WindowRecord> windows;
+    std::set<std::string> classes;
+    uintptr_t nextHandle = 0x1000;
+    std::deque<QueuedMessage> queue;
+    bool quitPending = false;
+    int quitCode = 0;
+    std::vector<int> quitsPosted;
+    bool failNextCreate = false;
+
+    DWORD ticks = 0;
+    DWORD ticksPerRead = 0;               // added after every read, so spins see time pass
+    std::vector<DWORD> waits;             // the time asked of every WaitForMessage
+    std::function<void(DWORD)> onWait;    // called instead of advancing the clock, when set
+
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    int cursorHides = 0;
+    std::string moduleName = "vorlix";
+
+    std::set<std::string> profileKeys;                                  // "Software\\A\\B"
+    std::map<std::string, std::map<std::string, ProfileValue>> profile;  // key -> name -> value
+
+    std::vector<std::string> messageBoxes;
+    std::vector<Drawing> drawings;
+    bool keepDibBits = true;              // benchmarks turn the pixel copies off
+};
+
+// The backend's whole state; Reset gives a fresh one.
+Desktop& State();
+void Reset();
+
+std::vector<std::string>& MessageBoxes();
+
+// A window without a program object, as the parent of a preview.
+HWND CreatePlainWindow(const RECT& rect);
+// Lets one waiting message through, as the message loop would; false when nothing was waiting.
+bool DispatchOne();
+// Dispatches until the queue is empty or the quit message comes; gives the number dispatched.
+int DispatchAll(int limit = 1000000);
+
+}  // namespace fw::headless

@@ -1,0 +1,93 @@
+#include "profile.h"
+
+#include "backend_sys.h"
+#include "utf.h"
+
+namespace fw {
+
+namespace {
+
+// Opens HKEY_CURRENT_USER\path[0]\path[1]..., creating what is missing; null on failure.
+HKEY OpenPath(const KeyPath& path)
+{
+    HKEY key = HKEY_CURRENT_USER;
+    for (const std::string& part : path) {
+        HKEY sub = nullptr;
+        LONG rc = RegCreateKeyExW(key, Widen(part).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                  KEY_READ | KEY_WRITE, nullptr, &sub, nullptr);
+        if (key != HKEY_CURRENT_USER)
+            RegCloseKey(key);
+        if (rc != ERROR_SUCCESS)
+            return nullptr;
+        key = sub;
+    }
+    return key;
+}
+
+}  // namespace
+
+std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name)
+{
+    HKEY key = OpenPath(path);
+    if (!key)
+        return std::nullopt;
+    DWORD type = 0, value = 0, size = sizeof value;
+    LONG rc = RegQueryValueExW(key, Widen(name).c_str(), nullptr, &type,
+                               reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS || type != REG_DWORD || size != sizeof value)
+        return std::nullopt;
+    return (int)value;
+}
+
+std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name)
+{
+    HKEY key = OpenPath(path);
+    if (!key)
+        return std::nullopt;
+    std::wstring wideName = Widen(name);
+    DWORD type = 0, size = 0;
+    LONG rc = RegQueryValueExW(key, wideName.c_str(), nullptr, &type, nullptr, &size);
+    std::wstring value;
+    if (rc == ERROR_SUCCESS && (type == REG_SZ || type == REG_EXPAND_SZ)) {
+        value.resize(size / sizeof(wchar_t) + 1);
+        DWORD got = (DWORD)(value.size() * sizeof(wchar_t));
+        rc = RegQueryValueExW(key, wideName.c_str(), nullptr, &type,
+                              reinterpret_cast<BYTE*>(value.data()), &got);
+        // The stored string need not carry its terminating zero.
+        value.resize(got / sizeof(wchar_t));
+        while (!value.empty() && value.back() == L'\0')
+            value.pop_back();
+    }
+    RegCloseKey(key);
+    if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
+        return std::nullopt;
+    return Narrow(value);
+}
+
+bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
+{
+    HKEY key = OpenPath(path);
+    if (!key)
+        return false;
+    DWORD dword = (DWORD)value;
+    LONG rc = RegSetValueExW(key, Widen(name).c_str(), 0, REG_DWORD,
+                             reinterpret_cast<const BYTE*>(&dword), sizeof dword);
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+
+bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value)
+{
+    HKEY key = OpenPath(path);
+    if (!key)
+        return false;
+    std::wstring wide = Widen(value);
+    LONG rc = RegSetValueExW(key, Widen(name).c_str(), 0, REG_SZ,
+                             reinterpret_cast<const BYTE*>(wide.c_str()),
+                             (DWORD)((wide.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+
+}  // namespace fw

@@ -1,0 +1,105 @@
+#include "saver_wnd.h"
+
+#include "res/resource.h"
+
+#include <cstdlib>
+#include <ctime>
+
+CSaverWnd::CSaverWnd(BOOL bAutoDelete)
+    : m_pImage(nullptr), m_pWork(nullptr), m_nWidth(0), m_nHeight(0), m_bStop(FALSE),
+      m_bAutoDelete(bAutoDelete)
+{
+    LoadSettings();
+    LoadGif();
+    std::srand((unsigned)std::time(nullptr));
+}
+
+CSaverWnd::~CSaverWnd()
+{
+    delete[] m_pImage;
+    m_pImage = nullptr;
+    delete[] m_pWork;
+    m_pWork = nullptr;
+}
+
+BOOL CSaverWnd::Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hParent, UINT,
+                       void*)
+{
+    static const std::string className =
+        RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, IDC_TRANSPARENT);
+    return CreateEx(dwExStyle, className, dwStyle, rect, hParent);
+}
+
+void CSaverWnd::PostNcDestroy()
+{
+    if (!m_bAutoDelete)
+        return;
+    if (m_nShowDepth > 0)
+        m_bDeletePending = true;
+    else
+        delete this;
+}
+
+LRESULT CSaverWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_CREATE:
+        if (Default(msg, wParam, lParam) == -1)
+            return -1;
+        return OnCreate();
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_SHOW_SQUARES:
+    case WM_SHOW_PLANARSQUARES:
+    case WM_SHOW_WIPE:
+    case WM_SHOW_TESSELL:
+    case WM_SHOW_START:
+    case WM_SHOW_TRIANGLES:
+    case WM_SHOW_PLANARTRIANGLES:
+        return OnShowMessage(msg);
+    default:
+        return Default(msg, wParam, lParam);
+    }
+}
+
+LRESULT CSaverWnd::OnCreate()
+{
+    PostMessage(WM_SHOW_START, 0, 0);
+    return 0;
+}
+
+void CSaverWnd::OnPaint()
+{
+    fw::PaintDC paint(*this);
+    paint.FillBlack(GetClientRect());
+}
+
+void CSaverWnd::OnClose()
+{
+    m_bStop = TRUE;
+    Default(WM_CLOSE, 0, 0);
+}
+
+void CSaverWnd::OnDestroy()
+{
+    m_bStop = TRUE;
+    Default(WM_DESTROY, 0, 0);
+}
+
+// The show runs here; a close or destruction dispatched inside it defers the deletion until
+// the outermost such handler has returned.
+LRESULT CSaverWnd::OnShowMessage(UINT msg)
+{
+    ++m_nShowDepth;
+    (void)msg;   // the scheduler and the single-effect runs come with the effects
+    if (--m_nShowDepth == 0 && m_bDeletePending)
+        delete this;
+    return 0;
+}

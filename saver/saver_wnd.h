@@ -1,0 +1,98 @@
+// The drawing window of both drawing runs: the pixel buffers, the settings, the stop flag and
+// the working state of the effects, and the show that runs inside one posted message.
+#pragma once
+#include "effects/plane_rect.h"
+#include "platform/dc.h"
+#include "platform/wnd.h"
+
+#include <cstdint>
+#include <string>
+
+#define WM_SHOW_SQUARES (WM_USER + 10)
+#define WM_SHOW_PLANARSQUARES (WM_USER + 20)
+#define WM_SHOW_WIPE (WM_USER + 30)
+#define WM_SHOW_TESSELL (WM_USER + 40)
+#define WM_SHOW_START (WM_USER + 50)
+#define WM_SHOW_TRIANGLES (WM_USER + 60)
+#define WM_SHOW_PLANARTRIANGLES (WM_USER + 70)
+
+struct TriangleRec;
+
+class CSaverWnd : public fw::Wnd {
+public:
+    explicit CSaverWnd(BOOL bAutoDelete);
+    ~CSaverWnd() override;
+
+    virtual BOOL Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hParent, UINT nID,
+                        void* pContext);
+    void SetStop(BOOL bStop) { m_bStop = bStop; }
+
+    // Settings and image (config/, image/).
+    void LoadSettings();
+    void LoadGif();
+
+    // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.
+    void RevealPixel(uint32_t x, uint32_t y, uint32_t& colour);   // colour: b | g<<8 | r<<16
+    void ClearPixel(uint32_t x, uint32_t y);
+    int RevealChannel(int nChannel, int x, int y);
+
+    // Presentation and pacing (saver/).
+    void PresentBuffer(HDC hdc);
+    void ShowWork();
+    void PumpWaitingMessage();
+    void BusyWait();
+
+    // Drawing and erasing styles (effects/).
+    void ShowTessell();
+    void TessellPass();
+    void ShowSquares(BOOL bErase);
+    BOOL SquaresStep(BOOL bErase);
+    void ShowPlanarSquares();
+    BOOL PlanarSquaresStep(CPlaneRectStack* pStack);
+    void ShowWipe(BOOL bErase);
+    void WipeColumn(int nChannel, BOOL bErase);
+    void ShowTriangles(BOOL bErase);
+    void ShowPlanarTriangles();
+    BOOL SplitTriangle(TriangleRec& t, TriangleRec& out, int nMode);
+
+    LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+    unsigned char* m_pImage;
+    unsigned char* m_pWork;
+    std::string m_strGifName;
+    CPlaneRectStack m_stackRed;
+    CPlaneRectStack m_stackBlue;
+    CPlaneRectStack m_stackGreen;
+    int m_nDelay;
+    int m_nWipeColumn;
+    int m_nWidth;
+    int m_nHeight;
+    int m_nBlockSize;
+    uint8_t m_nThreshold;
+    BOOL m_bStop;
+    BOOL m_bDoTessell;
+    BOOL m_bDoSquare;
+    BOOL m_bDoPlanarSquare;
+    BOOL m_bDoPlanarTriangles;
+    BOOL m_bDoTriangles;
+    BOOL m_bDoWipe;
+    BOOL m_bEraseWipe;
+    BOOL m_bEraseSquares;
+    BOOL m_bEraseTriangles;
+    int m_nGranularity;
+    BOOL m_bAutoDelete;
+
+protected:
+    void PostNcDestroy() override;
+
+private:
+    LRESULT OnCreate();
+    void OnPaint();
+    void OnClose();
+    void OnDestroy();
+    LRESULT OnShowMessage(UINT msg);
+
+    // The object outlives the handlers that run the show; its deletion waits for them.
+    int m_nShowDepth = 0;
+    bool m_bDeletePending = false;
+};

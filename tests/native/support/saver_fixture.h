@@ -1,0 +1,67 @@
+// Shared by the native tests: a fresh headless backend with the program's application object,
+// and saver windows with a picture put straight into their buffers.
+#pragma once
+#include "app/saver_app.h"
+#include "config/settings.h"
+#include "platform/headless/test_hooks.h"
+#include "saver/random.h"
+#include "saver/saver_wnd.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+class SaverFixture : public ::testing::Test {
+protected:
+    SaverFixture()
+    {
+        fw::headless::Reset();
+        app_ = std::make_unique<CSaverApp>();
+        app_->SetRegistryKey(kRegistryKey);
+    }
+    ~SaverFixture() override { SetRandSource(nullptr); }
+
+    // Stores a setting where the program reads it.
+    void Store(const char* name, int value) { app_->WriteProfileInt(app_->m_strProfileName, name, value); }
+    void Store(const char* name, const std::string& value)
+    {
+        app_->WriteProfileString(app_->m_strProfileName, name, value);
+    }
+
+    // Replaces the window's buffers with a width x height picture; pixel(x, y) gives b | g<<8 | r<<16
+    // for buffer row y (row 0 at the bottom). The work buffer starts black.
+    template <typename PixelFn>
+    static void SetPicture(CSaverWnd& wnd, int width, int height, PixelFn pixel)
+    {
+        delete[] wnd.m_pImage;
+        delete[] wnd.m_pWork;
+        size_t size = (size_t)width * height * 3;
+        wnd.m_pImage = new unsigned char[size];
+        wnd.m_pWork = new unsigned char[size];
+        std::memset(wnd.m_pWork, 0, size);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint32_t c = pixel(x, y);
+                unsigned char* p = wnd.m_pImage + ((size_t)y * width + x) * 3;
+                p[0] = c & 0xFF;
+                p[1] = (c >> 8) & 0xFF;
+                p[2] = (c >> 16) & 0xFF;
+            }
+        wnd.m_nWidth = width;
+        wnd.m_nHeight = height;
+    }
+
+    // A window object that the test owns (no self-deletion), created as a top-level window of
+    // the given client size; its posted WM_SHOW_START is taken off the queue.
+    std::unique_ptr<CSaverWnd> MakeWindow(int clientWidth = 640, int clientHeight = 480)
+    {
+        auto wnd = std::make_unique<CSaverWnd>(FALSE);
+        fw::headless::MessageBoxes().clear();
+        RECT rect = {0, 0, clientWidth, clientHeight};
+        EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
+        fw::headless::State().queue.clear();
+        return wnd;
+    }
+
+    std::unique_ptr<CSaverApp> app_;
+};

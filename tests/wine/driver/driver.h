@@ -1,0 +1,25 @@
+// The end-to-end test driver: each file adds commands, run as "wine_driver.exe NAME ARGS...".
+// Commands print what they see, one fact a line, and give 0 when their checks passed.
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+using Args = std::vector<std::wstring>;
+using CommandFn = int (*)(const Args& args);
+
+struct DriverCommand {
+    DriverCommand(const wchar_t* name, const wchar_t* usage, CommandFn fn);
+};
+
+// A line on standard output, flushed at once so that a script can follow it.
+void Say(const char* format, ...);
+// Starts a program with the given command line (program path first, quoted as needed).
+bool StartProcess(const std::wstring& exe, const Args& args, PROCESS_INFORMATION& pi);
+// The visible top-level windows of a process.
+std::vector<HWND> TopWindowsOf(DWORD pid);
+std::string ClassOf(HWND hwnd);
+// Reads a window's text with WM_GETTEXT, which works across processes.
+std::wstring TextOf(HWND hwnd);
+std::string Utf8(const std::wstring& text);

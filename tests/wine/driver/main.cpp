@@ -1,0 +1,59 @@
+#include "driver.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Entry {
+    const wchar_t* usage;
+    CommandFn fn;
+};
+
+std::map<std::wstring, Entry>& Commands()
+{
+    static std::map<std::wstring, Entry> commands;
+    return commands;
+}
+
+}  // namespace
+
+DriverCommand::DriverCommand(const wchar_t* name, const wchar_t* usage, CommandFn fn)
+{
+    Commands()[name] = {usage, fn};
+}
+
+void Say(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stdout, format, args);
+    va_end(args);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::string Utf8(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), (int)text.size(), nullptr, 0, nullptr,
+                                nullptr);
+    std::string out(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), (int)text.size(), out.data(), n, nullptr,
+                        nullptr);
+    return out;
+}
+
+int wmain(int argc, wchar_t** argv)
+{
+    if (argc >= 2) {
+        auto found = Commands().find(argv[1]);
+        if (found != Commands().end())
+            return found->second.fn(Args(argv + 2, argv + argc));
+    }
+    for (auto& [name, entry] : Commands())
+        std::fprintf(stderr, "wine_driver %ls %ls\n", name.c_str(), entry.usage);
+    return 2;
+}

@@ -1,0 +1,54 @@
+// "watch": runs the saver and reports its windows and its end, for the scripts to act between.
+#include "driver.h"
+
+#include <set>
+
+namespace {
+
+void Describe(HWND hwnd)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
+    Say("window %lu class=%s rect=%ld,%ld,%ld,%ld popup=%d topmost=%d text=%s",
+        (unsigned long)(uintptr_t)hwnd, ClassOf(hwnd).c_str(), r.left, r.top, r.right, r.bottom,
+        (style & WS_POPUP) != 0, (exStyle & WS_EX_TOPMOST) != 0, Utf8(TextOf(hwnd)).c_str());
+}
+
+int Watch(const Args& args)
+{
+    if (args.size() < 2)
+        return 2;
+    DWORD timeout = (DWORD)_wtol(args[0].c_str());
+    PROCESS_INFORMATION pi;
+    if (!StartProcess(args[1], Args(args.begin() + 2, args.end()), pi)) {
+        Say("error cannot start");
+        return 1;
+    }
+    DWORD start = GetTickCount();
+    std::set<HWND> seen;
+    for (;;) {
+        for (HWND hwnd : TopWindowsOf(pi.dwProcessId))
+            if (seen.insert(hwnd).second)
+                Describe(hwnd);
+        if (WaitForSingleObject(pi.hProcess, 10) == WAIT_OBJECT_0)
+            break;
+        if (GetTickCount() - start > timeout) {
+            Say("timeout");
+            TerminateProcess(pi.hProcess, 1);
+            return 1;
+        }
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    Say("exit %lu after %lu ms windows %u", (unsigned long)code,
+        (unsigned long)(GetTickCount() - start), (unsigned)seen.size());
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return 0;
+}
+
+DriverCommand watch(L"watch", L"TIMEOUT_MS PROGRAM [ARGS...]", Watch);
+
+}  // namespace

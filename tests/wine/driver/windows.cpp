@@ -1,0 +1,60 @@
+#include "driver.h"
+
+namespace {
+
+struct Search {
+    DWORD pid;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
+{
+    Search* search = reinterpret_cast<Search*>(lParam);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == search->pid && IsWindowVisible(hwnd))
+        search->found.push_back(hwnd);
+    return TRUE;
+}
+
+std::wstring Quoted(const std::wstring& arg)
+{
+    if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos)
+        return arg;
+    return L"\"" + arg + L"\"";
+}
+
+}  // namespace
+
+bool StartProcess(const std::wstring& exe, const Args& args, PROCESS_INFORMATION& pi)
+{
+    std::wstring line = Quoted(exe);
+    for (const std::wstring& arg : args)
+        line += L" " + Quoted(arg);
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &si, &pi);
+}
+
+std::vector<HWND> TopWindowsOf(DWORD pid)
+{
+    Search search = {pid, {}};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string ClassOf(HWND hwnd)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(hwnd, name, 256);
+    return Utf8(name);
+}
+
+std::wstring TextOf(HWND hwnd)
+{
+    wchar_t text[4096] = {};
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000,
+                        nullptr);
+    return text;
+}
