@@ -41,6 +41,10 @@ public:
     void ShowWork();
     void PumpWaitingMessage();
     void BusyWait();
+    // One step of an effect loop for the granularity counter: after every m_nGranularity + 1
+    // steps, present (while the window exists and no stop is asked) and pause.
+    void CountStep(int& counter);
+    unsigned m_nPumpCalls = 0;   // calls of PumpWaitingMessage, i.e. effect steps made
 
     // Drawing and erasing styles (effects/).
     void ShowTessell();

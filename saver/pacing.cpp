@@ -1,0 +1,45 @@
+// The pacing steps every effect uses: one waiting message per step, a presentation, a pause.
+#include "saver_wnd.h"
+
+#include "platform/app.h"
+#include "platform/system.h"
+
+void CSaverWnd::PumpWaitingMessage()
+{
+    ++m_nPumpCalls;   // lets the scheduler see whether an effect made any step
+    if (fw::MessageWaiting())
+        fw::App::Get()->PumpMessage();
+}
+
+void CSaverWnd::ShowWork()
+{
+    fw::WindowDC dc(*this);
+    if (dc.m_hDC)
+        PresentBuffer(dc.m_hDC);
+}
+
+// Pauses for m_nDelay ms without letting a message through, but sleeps instead of spinning and
+// ends as soon as something waits, so the next step's pump answers input at once. The unsigned
+// difference keeps the length right when the tick count wraps.
+void CSaverWnd::BusyWait()
+{
+    const DWORD delay = (DWORD)m_nDelay;
+    const DWORD start = fw::TickCount();
+    for (;;) {
+        const DWORD elapsed = fw::TickCount() - start;
+        if (elapsed >= delay || fw::MessageWaiting())
+            return;
+        fw::WaitForMessage(delay - elapsed);
+    }
+}
+
+void CSaverWnd::CountStep(int& counter)
+{
+    ++counter;
+    if (counter > m_nGranularity) {
+        if (IsWindow() && !m_bStop)
+            ShowWork();
+        BusyWait();
+        counter = 0;
+    }
+}
