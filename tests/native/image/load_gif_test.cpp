@@ -1,0 +1,89 @@
+// The window's image load: bottom-up source, black work buffer, and the message boxes.
+#include "gif_fixture.h"
+#include "support/saver_fixture.h"
+
+#include <vector>
+
+using namespace gif_fixture;
+
+namespace {
+
+class LoadGifTest : public SaverFixture {
+protected:
+    std::unique_ptr<CSaverWnd> Construct(const std::string& gifName)
+    {
+        Store("GIFName", gifName);
+        fw::headless::MessageBoxes().clear();
+        return std::make_unique<CSaverWnd>(FALSE);
+    }
+};
+
+// Index n + 1 in row n of the file, so that every row has its own colour.
+const std::vector<Rgb> kRowColours = {{0, 0, 0}, {10, 11, 12}, {20, 21, 22}, {30, 31, 32}};
+
+void ExpectNoImage(const CSaverWnd& wnd)
+{
+    EXPECT_EQ(wnd.m_pImage, nullptr);
+    EXPECT_EQ(wnd.m_pWork, nullptr);
+    EXPECT_EQ(wnd.m_nWidth, 0);
+    EXPECT_EQ(wnd.m_nHeight, 0);
+}
+
+}  // namespace
+
+TEST_F(LoadGifTest, SourceIsBottomUpAndWorkIsBlack)
+{
+    for (int height : {1, 2, 3}) {
+        std::vector<int> indices;   // two pixels a row: row n is index n + 1, then index 0
+        for (int n = 0; n < height; ++n) indices.insert(indices.end(), {n + 1, 0});
+        auto wnd = Construct(WriteTempFile("rows.gif", SimpleGif(2, height, kRowColours, indices)));
+        ASSERT_NE(wnd->m_pImage, nullptr) << "height " << height;
+        EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+        EXPECT_EQ(wnd->m_nWidth, 2);
+        EXPECT_EQ(wnd->m_nHeight, height);
+        for (int y = 0; y < height; ++y) {
+            const int fileRow = height - 1 - y;
+            const unsigned char* row = wnd->m_pImage + y * 6;
+            const unsigned char c = static_cast<unsigned char>((fileRow + 1) * 10);
+            EXPECT_EQ(std::vector<unsigned char>(row, row + 6),
+                      (std::vector<unsigned char>{uint8_t(c + 2), uint8_t(c + 1), c, 0, 0, 0}))
+                << "height " << height << ", buffer row " << y;
+        }
+        EXPECT_EQ(std::vector<unsigned char>(wnd->m_pWork, wnd->m_pWork + 6 * height),
+                  std::vector<unsigned char>(6 * height, 0));
+    }
+}
+
+TEST_F(LoadGifTest, FailedReadShowsTheMessageAndLeavesNoImage)
+{
+    const std::string missing = TempDir() + "/missing.gif";
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const std::string notGif = WriteTempFile("text.gif", {'h', 'e', 'l', 'l', 'o', '!', '!'});
+    const Case cases[] = {
+        {missing, "Cant open GIF :\n" + missing},
+        {notGif, "Error, " + notGif + " is not a valid .GIF file"},
+        {"", "No Name Given"},
+    };
+    for (const Case& c : cases) {
+        auto wnd = Construct(c.path);
+        ExpectNoImage(*wnd);
+        EXPECT_EQ(fw::headless::MessageBoxes(), std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(LoadGifTest, LoadingAgainReplacesBothBuffers)
+{
+    auto wnd = Construct(WriteTempFile("a.gif", SimpleGif(1, 1, kRowColours, {1})));
+    ASSERT_NE(wnd->m_pImage, nullptr);
+    wnd->m_strGifName = WriteTempFile("b.gif", SimpleGif(3, 2, kRowColours, {1, 2, 3, 1, 2, 3}));
+    wnd->LoadGif();
+    ASSERT_NE(wnd->m_pImage, nullptr);
+    EXPECT_EQ(wnd->m_nWidth, 3);
+    EXPECT_EQ(wnd->m_nHeight, 2);
+    wnd->m_strGifName = TempDir() + "/gone.gif";
+    wnd->LoadGif();
+    ExpectNoImage(*wnd);
+}
