@@ -1,0 +1,130 @@
+// Triangles, EraseTriangles and 3-Color Triangles: chains of triangles, each step halving the
+// chain's triangle at its longest side, painting one half and keeping the other.
+#include "effects/triangle_rec.h"
+#include "effects/triangle_span.h"
+#include "saver/random.h"
+#include "saver/saver_wnd.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kRevealMode = 4;
+constexpr int kClearMode = 5;
+
+// Which vertex each half replaces by the midpoint, per split side, when the coin shows 1; a
+// coin of 0 swaps the two.
+constexpr int kOutVertex[3] = {0, 2, 0};
+constexpr int kPaintVertex[3] = {1, 1, 2};
+
+// Runs cycles of one step per chain, each chain carrying on with the shared out record, until a
+// cycle in which none of the chains from nFirstCounted on splits, or the stop flag.
+void RunChains(CSaverWnd& wnd, TriangleRec* chains, const int* modes, int nChains,
+               int nFirstCounted)
+{
+    TriangleRec out;
+    out.Clear();
+    if (wnd.m_bStop)
+        return;
+    for (;;) {
+        BOOL r = FALSE;
+        for (int i = 0; i < nChains; ++i) {
+            BOOL split = wnd.SplitTriangle(chains[i], out, modes[i]);
+            if (wnd.m_bStop)
+                return;
+            if (i >= nFirstCounted)
+                r = r || split;
+            chains[i].CopyFrom(out);
+        }
+        if (wnd.IsWindow() && !wnd.m_bStop)
+            wnd.ShowWork();
+        wnd.BusyWait();
+        if (!r || wnd.m_bStop)
+            break;
+    }
+    if (wnd.IsWindow() && !wnd.m_bStop)
+        wnd.ShowWork();
+}
+
+// Applies the paint mode to the pixels left .. right of row y: a whole pixel revealed, a pixel
+// cleared, or one channel (the mode's number) revealed.
+void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
+{
+    for (int x = left; x <= right; ++x) {
+        if (nMode == kRevealMode) {
+            uint32_t colour;
+            wnd.RevealPixel((uint32_t)x, (uint32_t)y, colour);
+        } else if (nMode == kClearMode) {
+            wnd.ClearPixel((uint32_t)x, (uint32_t)y);
+        } else {
+            wnd.RevealChannel(nMode, x, y);
+        }
+    }
+}
+
+}  // namespace
+
+void CSaverWnd::ShowTriangles(BOOL bErase)
+{
+    int W = m_nWidth, H = m_nHeight, half = W / 2;
+    TriangleRec chains[3];
+    chains[0].Set(0, H - 1, half, 0, W - 1, H - 1);
+    chains[1].Set(0, 0, half, 0, 0, H - 1);
+    chains[2].Set(half, 0, W - 1, 0, W - 1, H - 1);
+    int nMode = bErase ? kClearMode : kRevealMode;
+    const int modes[3] = {nMode, nMode, nMode};
+    RunChains(*this, chains, modes, 3, 0);
+}
+
+void CSaverWnd::ShowPlanarTriangles()
+{
+    int W = m_nWidth, H = m_nHeight, half = W / 2;
+    TriangleRec chains[8];
+    chains[0].Set(0, H - 1, half, 0, W - 1, H - 1);
+    chains[1].Set(0, 0, half, 0, 0, H - 1);
+    chains[2].Set(half, 0, W - 1, 0, W - 1, H - 1);
+    chains[3].Set(W - 1, H - 1, W - 1, 0, 0, H - 1);
+    chains[4].Set(0, 0, W - 1, 0, 0, H - 1);
+    chains[5].Set(0, H - 1, half, 0, W - 1, H - 1);
+    chains[6].Set(0, 0, half, 0, 0, H - 1);
+    chains[7].Set(half, 0, W - 1, 0, W - 1, H - 1);
+    // Red, red, red, green, green, blue, blue, blue; only the blue steps decide the end.
+    const int modes[8] = {0, 0, 0, 1, 1, 2, 2, 2};
+    RunChains(*this, chains, modes, 8, 5);
+}
+
+BOOL CSaverWnd::SplitTriangle(TriangleRec& t, TriangleRec& out, int nMode)
+{
+    if (m_bStop)
+        return FALSE;
+    PumpWaitingMessage();
+    if (m_bStop)
+        return FALSE;
+    t.Clamp(m_nWidth, m_nHeight);
+    double d[3] = {t.SideLength(0), t.SideLength(1), t.SideLength(2)};
+    double dmax = std::max({d[0], d[1], d[2]});
+    if (!(dmax > std::sqrt(2.0)))
+        return FALSE;
+
+    int side = d[0] == dmax ? 0 : d[1] == dmax ? 1 : 2;
+    int a = side, b = (side + 1) % 3;
+    // Clamped coordinates are not negative, so truncating the half sum rounds it down.
+    int mx = (int)(((double)t.X(a) + t.X(b)) * 0.5);
+    int my = (int)(((double)t.Y(a) + t.Y(b)) * 0.5);
+    bool coin = SaverRand() % 2 != 0;
+    TriangleRec p = t;
+    out = t;
+    out.SetVertex(coin ? kOutVertex[side] : kPaintVertex[side], mx, my);
+    p.SetVertex(coin ? kPaintVertex[side] : kOutVertex[side], mx, my);
+
+    p.Clamp(m_nWidth, m_nHeight);
+    for (int y = p.MinY(), top = p.MaxY(); y <= top; ++y) {
+        int left, right;
+        if (!TriangleRowSpan(p, y, &left, &right))
+            continue;
+        PaintRow(*this, nMode, y, left, right);
+    }
+    out.Clamp(m_nWidth, m_nHeight);
+    return TRUE;
+}

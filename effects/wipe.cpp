@@ -1,0 +1,56 @@
+// Wipe and EraseWipe: three sweeps of columns, one colour channel each (blue from the left, red
+// from the right, green from the left), copying the channel from the source or writing 0.
+#include "saver/saver_wnd.h"
+
+#include <cstddef>
+
+namespace {
+
+// One sweep from column nFirst in steps of nStep until it leaves the picture or the stop flag
+// is set; presents after every m_nGranularity + 1 columns.
+void WipeSweep(CSaverWnd& wnd, int nChannel, BOOL bErase, int nFirst, int nStep)
+{
+    int counter = 0;
+    for (wnd.m_nWipeColumn = nFirst; wnd.m_nWipeColumn >= 0 && wnd.m_nWipeColumn < wnd.m_nWidth;
+         wnd.m_nWipeColumn += nStep) {
+        if (wnd.m_bStop)
+            return;
+        ++counter;
+        wnd.WipeColumn(nChannel, bErase);
+        if (counter > wnd.m_nGranularity) {
+            if (wnd.IsWindow() && !wnd.m_bStop)
+                wnd.ShowWork();
+            wnd.BusyWait();
+            counter = 0;
+        }
+    }
+}
+
+}  // namespace
+
+void CSaverWnd::ShowWipe(BOOL bErase)
+{
+    WipeSweep(*this, 2, bErase, 0, 1);
+    WipeSweep(*this, 0, bErase, m_nWidth - 1, -1);
+    WipeSweep(*this, 1, bErase, 0, 1);
+    if (IsWindow() && !m_bStop)
+        ShowWork();
+}
+
+void CSaverWnd::WipeColumn(int nChannel, BOOL bErase)
+{
+    if (m_bStop)
+        return;
+    PumpWaitingMessage();
+    if (m_bStop)
+        return;
+    int x = m_nWipeColumn;
+    if (x < 0 || x > m_nWidth - 1 || !m_pImage || !m_pWork)
+        return;
+    // Bytes are blue, green, red: channel 1 is byte 1, channel 2 byte 0, any other byte 2.
+    size_t b = nChannel == 1 ? 1 : nChannel == 2 ? 0 : 2;
+    size_t stride = (size_t)m_nWidth * 3;
+    size_t o = (size_t)x * 3 + b;
+    for (int y = 0; y < m_nHeight; ++y, o += stride)
+        m_pWork[o] = bErase ? 0 : m_pImage[o];
+}
