@@ -1,5 +1,6 @@
 // The pending rectangles of the channel-by-channel squares style, and the owning stack of them.
 #pragma once
+#include <new>
 #include <vector>
 
 class CPlaneRect {
@@ -35,7 +36,17 @@ public:
             delete p;
     }
 
-    void Push(CPlaneRect* p) { m_records.push_back(p); }
+    // A record that cannot be stored is deleted, as if it had never been made.
+    void Push(CPlaneRect* p)
+    {
+        if (p == nullptr)
+            return;
+        try {
+            m_records.push_back(p);
+        } catch (const std::bad_alloc&) {
+            delete p;
+        }
+    }
     CPlaneRect* Pop()
     {
         if (m_records.empty())

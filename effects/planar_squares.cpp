@@ -1,0 +1,163 @@
+// 3 Color Squares: the squares subdivision run on each colour channel by itself, one rectangle
+// of red, one of green, one of blue in turn, each channel from its own random grid.
+#include "saver/saver_wnd.h"
+#include "saver/random.h"
+#include "tile_stack.h"
+
+#include <cstddef>
+#include <new>
+
+namespace {
+
+// A channel's edge value: -1 while the edge is still to be scanned, else its one value.
+constexpr int kUnscanned = -1;
+
+struct PlaneBounds {
+    int x0, x1, y0, y1;
+    int edgeY0, edgeY1, edgeX0, edgeX1;
+    int nChannel;
+};
+
+int DrawGridCount()
+{
+    return (int)((unsigned)SaverRand() % 3 + 2);
+}
+
+CPlaneRect* NewRect(int x0, int y0, int x1, int y1, int edgeY0, int edgeY1, int edgeX0,
+                    int edgeX1, int nChannel)
+{
+    return new (std::nothrow) CPlaneRect(x0, y0, x1, y1, edgeY0, edgeY1, edgeX0, edgeX1, nChannel);
+}
+
+// Grid cell (i, j) of an a x b grid, its bounds k * length / n, unsigned, widened so they
+// cannot wrap.
+CPlaneRect* NewGridRect(int i, int j, int a, int b, int width, int height, int nChannel)
+{
+    auto line = [](int k, int length, int n) {
+        return (int)((uint64_t)(unsigned)k * (uint32_t)length / (unsigned)n);
+    };
+    return NewRect(line(i, width, a), line(j, height, b), line(i + 1, width, a),
+                   line(j + 1, height, b), kUnscanned, kUnscanned, kUnscanned, kUnscanned,
+                   nChannel);
+}
+
+void ScanEdge(CSaverWnd& wnd, const PlaneBounds& r, TileEdge which, int& edge)
+{
+    if (edge != kUnscanned)
+        return;
+    bool first = true;
+    int v = 0;
+    WalkTileEdge(which, r.x0, r.x1, r.y0, r.y1, [&](int64_t x, int64_t y) {
+        const int w = wnd.RevealChannel(r.nChannel, (int)x, (int)y);
+        if (first) {
+            v = w;
+            edge = v;
+            first = false;
+        } else if (w != v) {
+            edge = kUnscanned;
+        }
+    });
+}
+
+// Writes the value into the channel's byte of every interior pixel; the other bytes stay.
+void FillInterior(CSaverWnd& wnd, const PlaneBounds& r, int value)
+{
+    const size_t byte = r.nChannel == 1 ? 1 : r.nChannel == 2 ? 0 : 2;
+    const size_t width = (size_t)wnd.m_nWidth;
+    for (int y = r.y0 + 1; y < r.y1; ++y) {
+        unsigned char* out = wnd.m_pWork + ((size_t)y * width + (size_t)r.x0 + 1) * 3 + byte;
+        for (int x = r.x0 + 1; x < r.x1; ++x, out += 3)
+            *out = (unsigned char)value;
+    }
+}
+
+// Cuts across the longer side (between columns on a tie); the halves leave out the border lines
+// revealed in full, and the half with the higher columns or rows is pushed last.
+void CutRect(CPlaneRectStack& stack, const PlaneBounds& r)
+{
+    const int mx = (int)(((int64_t)r.x0 + r.x1) / 2);
+    const int my = (int)(((int64_t)r.y0 + r.y1) / 2);
+    const int x0 = r.edgeX0 == kUnscanned ? r.x0 + 1 : r.x0;
+    const int x1 = r.edgeX1 == kUnscanned ? r.x1 - 1 : r.x1;
+    const int y0 = r.edgeY0 == kUnscanned ? r.y0 + 1 : r.y0;
+    const int y1 = r.edgeY1 == kUnscanned ? r.y1 - 1 : r.y1;
+    CPlaneRect* first;
+    CPlaneRect* second;
+    if (mx - r.x0 >= my - r.y0) {
+        first = NewRect(x0, y0, mx, y1, r.edgeY0, r.edgeY1, r.edgeX0, kUnscanned, r.nChannel);
+        second = NewRect(mx + 1, y0, x1, y1, r.edgeY0, r.edgeY1, kUnscanned, r.edgeX1, r.nChannel);
+    } else {
+        first = NewRect(x0, y0, x1, my, r.edgeY0, kUnscanned, r.edgeX0, r.edgeX1, r.nChannel);
+        second = NewRect(x0, my + 1, x1, y1, kUnscanned, r.edgeY1, r.edgeX0, r.edgeX1, r.nChannel);
+    }
+    stack.Push(first);
+    stack.Push(second);
+}
+
+}  // namespace
+
+// Red is pushed so that it starts at the top right, green at the bottom left, blue at the top
+// left. Records left by a stopped run stay in the stacks until the window goes.
+void CSaverWnd::ShowPlanarSquares()
+{
+    const int w = m_nWidth;
+    const int h = m_nHeight;
+    int a = DrawGridCount();
+    int b = DrawGridCount();
+    for (int i = 0; i < a; ++i)
+        for (int j = 0; j < b; ++j)
+            m_stackRed.Push(NewGridRect(i, j, a, b, w, h, 0));
+    a = DrawGridCount();
+    b = DrawGridCount();
+    for (int i = a - 1; i >= 0; --i)
+        for (int j = b - 1; j >= 0; --j)
+            m_stackGreen.Push(NewGridRect(i, j, a, b, w, h, 1));
+    a = DrawGridCount();
+    b = DrawGridCount();
+    for (int i = a - 1; i >= 0; --i)
+        for (int j = 0; j < b; ++j)
+            m_stackBlue.Push(NewGridRect(i, j, a, b, w, h, 2));
+
+    // The counter counts cycles of three steps, the last one (all three idle) included.
+    int counter = 0;
+    while (!m_bStop) {
+        const BOOL r0 = PlanarSquaresStep(&m_stackRed);
+        const BOOL r1 = PlanarSquaresStep(&m_stackGreen);
+        const BOOL r2 = PlanarSquaresStep(&m_stackBlue);
+        CountStep(counter);
+        if (!r0 && !r1 && !r2)
+            break;
+    }
+    if (IsWindow() && !m_bStop)
+        ShowWork();
+}
+
+BOOL CSaverWnd::PlanarSquaresStep(CPlaneRectStack* pStack)
+{
+    if (m_bStop)
+        return FALSE;
+    PumpWaitingMessage();
+    if (m_bStop)
+        return FALSE;
+    CPlaneRect* p = pStack->Pop();
+    if (p == nullptr)
+        return FALSE;
+    PlaneBounds r = {p->x0,     p->x1,     p->y0,     p->y1,      p->edgeY0,
+                     p->edgeY1, p->edgeX0, p->edgeX1, p->nChannel};
+
+    ScanEdge(*this, r, TileEdge::kY0, r.edgeY0);
+    ScanEdge(*this, r, TileEdge::kY1, r.edgeY1);
+    ScanEdge(*this, r, TileEdge::kX0, r.edgeX0);
+    ScanEdge(*this, r, TileEdge::kX1, r.edgeX1);
+    delete p;
+
+    if ((int64_t)r.x1 <= (int64_t)r.x0 + 1 || (int64_t)r.y1 <= (int64_t)r.y0 + 1)
+        return TRUE;   // no interior
+    if (r.edgeX1 == r.edgeX0 && r.edgeY1 == r.edgeY0 && r.edgeX1 == r.edgeY0 &&
+        r.edgeY0 != kUnscanned) {
+        FillInterior(*this, r, r.edgeY0);
+        return TRUE;
+    }
+    CutRect(*pStack, r);
+    return TRUE;
+}
