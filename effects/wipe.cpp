@@ -15,14 +15,8 @@ void WipeSweep(CSaverWnd& wnd, int nChannel, BOOL bErase, int nFirst, int nStep)
          wnd.m_nWipeColumn += nStep) {
         if (wnd.m_bStop)
             return;
-        ++counter;
         wnd.WipeColumn(nChannel, bErase);
-        if (counter > wnd.m_nGranularity) {
-            if (wnd.IsWindow() && !wnd.m_bStop)
-                wnd.ShowWork();
-            wnd.BusyWait();
-            counter = 0;
-        }
+        wnd.CountStep(counter);
     }
 }
 
