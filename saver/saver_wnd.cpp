@@ -25,8 +25,8 @@ CSaverWnd::~CSaverWnd()
 BOOL CSaverWnd::Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hParent, UINT,
                        void*)
 {
-    static const std::string className =
-        RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, IDC_TRANSPARENT);
+    // Registered with the first window; later windows get the same class back.
+    std::string className = RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, IDC_TRANSPARENT);
     return CreateEx(dwExStyle, className, dwStyle, rect, hParent);
 }
 
@@ -79,6 +79,10 @@ void CSaverWnd::OnPaint()
 {
     fw::PaintDC paint(*this);
     paint.FillBlack(GetClientRect());
+    // Drawn through a context of the whole window, not the paint context's clipped region.
+    fw::WindowDC dc(*this);
+    if (dc.m_hDC)
+        PresentBuffer(dc.m_hDC);
 }
 
 void CSaverWnd::OnClose()

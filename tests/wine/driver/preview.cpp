@@ -8,10 +8,12 @@ namespace {
 
 LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
+    if (msg == WM_DESTROY)
+        PostQuitMessage(0);
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
-HWND MakeHost()
+HWND MakeHost(DWORD style, int width, int height)
 {
     WNDCLASSW wc = {};
     wc.lpfnWndProc = HostProc;
@@ -19,8 +21,8 @@ HWND MakeHost()
     wc.hbrBackground = CreateSolidBrush(RGB(255, 0, 0));
     wc.lpszClassName = L"PreviewHost";
     RegisterClassW(&wc);
-    return CreateWindowExW(0, L"PreviewHost", L"Preview host", WS_POPUP | WS_VISIBLE, 100, 100,
-                           152, 112, nullptr, nullptr, wc.hInstance, nullptr);
+    return CreateWindowExW(0, L"PreviewHost", L"Vorlix preview", style, 100, 100, width, height,
+                           nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 void Pump(DWORD ms)
@@ -70,7 +72,7 @@ int Preview(const Args& args)
 {
     if (args.empty())
         return 2;
-    HWND host = MakeHost();
+    HWND host = MakeHost(WS_POPUP | WS_VISIBLE, 152, 112);
     Pump(300);
     int litBefore = LitPixels(host);
     PROCESS_INFORMATION pi;
@@ -104,6 +106,25 @@ int Preview(const Args& args)
     return 0;
 }
 
+// For people: a small framed window with the preview inside, until it is closed.
+int Host(const Args& args)
+{
+    if (args.empty())
+        return 2;
+    HWND host = MakeHost(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 320, 240);
+    PROCESS_INFORMATION pi;
+    if (!StartProcess(args[0], {L"/p", std::to_wstring((uintptr_t)host)}, pi))
+        return 1;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    WaitForSingleObject(pi.hProcess, 5000);
+    return 0;
+}
+
 DriverCommand preview(L"preview", L"PROGRAM", Preview);
+DriverCommand host(L"host", L"PROGRAM", Host);
 
 }  // namespace

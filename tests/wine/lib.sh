@@ -1,0 +1,43 @@
+# Helpers for the end-to-end tests; tests/wine/run sets WINEPREFIX, DISPLAY, SCR_UNIX, DRIVER_UNIX,
+# REGKEY, SHOTS and ROOT before it runs a test.
+set -u
+
+fail() { echo "FAIL: $*"; exit 1; }
+note() { echo "# $*"; }
+
+# The driver starts the saver by its Windows path.
+SCR=$(winepath -w "$SCR_UNIX" 2>/dev/null)
+driver() { wine "$DRIVER_UNIX" "$@"; }
+
+reg_reset() { wine reg delete "$REGKEY" /f >/dev/null 2>&1 || true; }
+reg_set_dword() { wine reg add "$REGKEY" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || fail "reg add $1"; }
+reg_set_string() { wine reg add "$REGKEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null || fail "reg add $1"; }
+# The value's data as `reg query` prints it (a REG_DWORD as 0x...), empty when missing.
+reg_get() {
+  wine reg query "$REGKEY" /v "$1" 2>/dev/null | tr -d '\r' |
+    awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
+}
+reg_key_exists() { wine reg query "$REGKEY" >/dev/null 2>&1; }
+
+# Starts "driver watch" in the background; its lines go to the file named first.
+watch_start() {
+  local out=$1 timeout=$2; shift 2
+  driver watch "$timeout" "$SCR" "$@" >"$out" 2>/dev/null &
+  WATCH_PID=$!
+}
+# Waits until a line of the file matches the pattern; fails after the given seconds.
+wait_line() {
+  local file=$1 pattern=$2 seconds=$3
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    grep -qE "$pattern" "$file" 2>/dev/null && { grep -E "$pattern" "$file" | head -n 1; return 0; }
+    sleep 0.05
+  done
+  echo "--- $file:"; cat "$file"
+  fail "no line matching '$pattern' within $seconds s"
+}
+now_ms() { date +%s%3N; }
+
+screenshot() { import -window root "$SHOTS/$1.png" && echo "$SHOTS/$1.png"; }
+# The largest channel value of a picture, 0 to 255.
+max_value() { convert "$1" -format '%[fx:int(maxima*255+0.5)]' info:; }
