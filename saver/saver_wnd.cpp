@@ -102,7 +102,10 @@ void CSaverWnd::OnDestroy()
 LRESULT CSaverWnd::OnShowMessage(UINT msg)
 {
     ++m_nShowDepth;
-    (void)msg;   // the scheduler and the single-effect runs come with the effects
+    if (msg == WM_SHOW_START)
+        RunScheduler();
+    else
+        RunSingleEffect(msg);
     if (--m_nShowDepth == 0 && m_bDeletePending)
         delete this;
     return 0;
