@@ -1,0 +1,155 @@
+#include "support/saver_fixture.h"
+
+#include <vector>
+
+namespace {
+
+using fw::headless::Drawing;
+using fw::headless::State;
+
+size_t Presentations()
+{
+    size_t n = 0;
+    for (const Drawing& d : State().drawings)
+        n += d.kind == Drawing::kDib;
+    return n;
+}
+
+// Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
+uint32_t Colourful(int x, int y)
+{
+    uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
+             r = 3 + (x * 13 + y) % 200;
+    return b | g << 8 | r << 16;
+}
+
+std::vector<unsigned char> Bytes(const unsigned char* p, const CSaverWnd& wnd)
+{
+    return std::vector<unsigned char>(p, p + (size_t)wnd.m_nWidth * wnd.m_nHeight * 3);
+}
+
+class WipeTest : public SaverFixture {
+protected:
+    // A window with the picture and no pauses; snapshots of the work buffer at every pause.
+    std::unique_ptr<CSaverWnd> Window(int width, int height, int granularity)
+    {
+        auto wnd = MakeWindow(64, 64);
+        SetPicture(*wnd, width, height, Colourful);
+        wnd->m_nGranularity = granularity;
+        wnd->m_nDelay = 1;
+        CSaverWnd* w = wnd.get();
+        State().onWait = [this, w](DWORD ms) {
+            snapshots_.push_back(Bytes(w->m_pWork, *w));
+            State().ticks += ms;
+        };
+        return wnd;
+    }
+
+    std::vector<std::vector<unsigned char>> snapshots_;
+};
+
+TEST_F(WipeTest, WipeEndsWithTheExactPictureAndEraseWipeWithBlack)
+{
+    struct Size { int w, h; } sizes[] = {{1, 1}, {1, 4}, {5, 1}, {7, 3}};
+    for (auto [w, h] : sizes) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        auto wnd = Window(w, h, 50);
+        std::vector<unsigned char> source = Bytes(wnd->m_pImage, *wnd);
+        wnd->ShowWipe(FALSE);
+        EXPECT_EQ(Bytes(wnd->m_pWork, *wnd), Bytes(wnd->m_pImage, *wnd));
+        EXPECT_EQ(wnd->m_nWipeColumn, w);
+
+        wnd->ShowWipe(TRUE);
+        EXPECT_EQ(Bytes(wnd->m_pWork, *wnd), std::vector<unsigned char>((size_t)w * h * 3, 0));
+        EXPECT_EQ(Bytes(wnd->m_pImage, *wnd), source);
+    }
+}
+
+// Blue sweeps in from the left, then red from the right, then green from the left, one column
+// a step; with granularity 0 every column is presented and paused after.
+TEST_F(WipeTest, SweepsBlueFromLeftRedFromRightGreenFromLeft)
+{
+    const int W = 4, H = 3;
+    auto wnd = Window(W, H, 0);
+    wnd->ShowWipe(FALSE);
+    ASSERT_EQ(snapshots_.size(), (size_t)3 * W);
+    EXPECT_EQ(Presentations(), (size_t)3 * W + 1);
+    for (int i = 0; i < 3 * W; ++i) {
+        int sweep = i / W, k = i % W;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                SCOPED_TRACE(testing::Message() << "pause " << i << " pixel " << x << "," << y);
+                const unsigned char* src = wnd->m_pImage + (y * W + x) * 3;
+                const unsigned char* got = snapshots_[i].data() + (y * W + x) * 3;
+                bool blue = sweep > 0 || x <= k;
+                bool red = sweep > 1 || (sweep == 1 && x >= W - 1 - k);
+                bool green = sweep == 2 && x <= k;
+                EXPECT_EQ(got[0], blue ? src[0] : 0);
+                EXPECT_EQ(got[1], green ? src[1] : 0);
+                EXPECT_EQ(got[2], red ? src[2] : 0);
+            }
+    }
+}
+
+TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
+{
+    const int W = 5, H = 2;
+    for (int stopAfter : {0, 2, 7, 14}) {   // pauses before the close arrives
+        SCOPED_TRACE(stopAfter);
+        auto wnd = Window(W, H, 0);
+        CSaverWnd* w = wnd.get();
+        snapshots_.clear();
+        State().drawings.clear();
+        if (stopAfter == 0)
+            w->PostMessage(WM_CLOSE);
+        State().onWait = [this, w, stopAfter](DWORD ms) {
+            snapshots_.push_back(Bytes(w->m_pWork, *w));
+            State().ticks += ms;
+            if ((int)snapshots_.size() == stopAfter)
+                w->PostMessage(WM_CLOSE);   // ends the pause; the next column's pump takes it
+        };
+        std::vector<unsigned char> expected = Bytes(w->m_pWork, *w);
+        w->ShowWipe(FALSE);
+        EXPECT_TRUE(w->m_bStop);
+        EXPECT_FALSE(w->IsWindow());
+        if (stopAfter > 0)
+            expected = snapshots_[stopAfter - 1];
+        EXPECT_EQ(Bytes(w->m_pWork, *w), expected);
+        EXPECT_EQ(Presentations(), (size_t)stopAfter);
+    }
+}
+
+TEST_F(WipeTest, ColumnOutsideThePictureTouchesNothing)
+{
+    auto wnd = Window(3, 2, 0);
+    std::vector<unsigned char> before = Bytes(wnd->m_pWork, *wnd);
+    for (int column : {-1, 3, INT32_MIN, INT32_MAX}) {
+        wnd->m_nWipeColumn = column;
+        for (int channel = 0; channel < 3; ++channel)
+            wnd->WipeColumn(channel, FALSE);
+    }
+    EXPECT_EQ(Bytes(wnd->m_pWork, *wnd), before);
+
+    wnd->m_nWipeColumn = 1;
+    wnd->WipeColumn(7, FALSE);   // any channel number but 1 and 2 is red
+    for (int y = 0; y < 2; ++y) {
+        const unsigned char* got = wnd->m_pWork + (y * 3 + 1) * 3;
+        EXPECT_EQ(got[0], 0);
+        EXPECT_EQ(got[1], 0);
+        EXPECT_EQ(got[2], wnd->m_pImage[(y * 3 + 1) * 3 + 2]);
+    }
+}
+
+TEST_F(WipeTest, NoImageMakesNoStepAndNoPause)
+{
+    auto wnd = MakeWindow(64, 64);
+    ASSERT_EQ(wnd->m_pWork, nullptr);
+    wnd->m_nGranularity = 0;
+    wnd->m_nDelay = 1;
+    unsigned pumps = wnd->m_nPumpCalls;
+    wnd->ShowWipe(TRUE);
+    EXPECT_EQ(wnd->m_nPumpCalls, pumps);
+    EXPECT_TRUE(State().waits.empty());
+}
+
+}  // namespace
