@@ -1,0 +1,82 @@
+#include "config_dlg.h"
+
+#include "config/about_dlg.h"
+#include "config/dialog_ids.h"
+#include "platform/file_dialog.h"
+
+CConfigDlg::CConfigDlg(HWND hParent) : fw::Dialog(IDD_CONFIG, hParent)
+{
+}
+
+void CConfigDlg::DoDataExchange(fw::DataExchange& dx)
+{
+    dx.ExchangeInt(IDC_DELAY, m_nDelay);
+    dx.ValidateRange(m_nDelay, 0, 60000);
+    dx.ExchangeCheck(IDC_DO_TESSELL, m_bDoTessell);
+    dx.ExchangeCheck(IDC_DO_SQUARE, m_bDoSquare);
+    dx.ExchangeCheck(IDC_DO_PLANAR_SQUARE, m_bDoPlanarSquare);
+    dx.ExchangeCheck(IDC_DO_TRIANGLES, m_bDoTriangles);
+    dx.ExchangeCheck(IDC_DO_WIPE, m_bDoWipe);
+    dx.ExchangeCheck(IDC_DO_PLANAR_TRIANGLES, m_bDoPlanarTriangles);
+    dx.ExchangeCheck(IDC_ERASE_SQUARES, m_bEraseSquares);
+    dx.ExchangeCheck(IDC_ERASE_TRIANGLES, m_bEraseTriangles);
+    dx.ExchangeCheck(IDC_ERASE_WIPE, m_bEraseWipe);
+}
+
+BOOL CConfigDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    if (HasItem(IDC_GRANULARITY)) {
+        TrackbarSetRangeMin(IDC_GRANULARITY, 0);
+        TrackbarSetRangeMax(IDC_GRANULARITY, 100);
+        TrackbarSetPos(IDC_GRANULARITY, m_nGranularity);
+        TrackbarSetTicFreq(IDC_GRANULARITY, 10);
+    }
+    if (HasItem(IDC_GIFNAME))
+        SetItemText(IDC_GIFNAME, m_strGifName);
+    return TRUE;
+}
+
+// The granularity is taken even when the data exchange then refuses the OK.
+void CConfigDlg::OnOK()
+{
+    if (HasItem(IDC_GRANULARITY))
+        m_nGranularity = TrackbarGetPos(IDC_GRANULARITY);
+    fw::Dialog::OnOK();
+}
+
+BOOL CConfigDlg::OnCommand(int id)
+{
+    switch (id) {
+    case IDC_ABOUT:
+        OnAbout();
+        return TRUE;
+    case IDC_CHOOSE_GIF:
+        OnChooseGif();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CConfigDlg::OnAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
+// The path goes into the member at once, so it is kept whatever ends the dialog.
+void CConfigDlg::OnChooseGif()
+{
+    fw::FileOpenRequest request;
+    request.filter = "GIF Files (*.gif)|*.gif||";
+    request.initialName = "*.GIF";
+    request.defaultExt = "*.GIF";
+    request.fileMustExist = true;
+    std::optional<std::string> path = fw::ChooseFileToOpen(m_hWnd, request);
+    if (!path)
+        return;
+    m_strGifName = *path;
+    if (HasItem(IDC_GIFNAME))
+        SetItemText(IDC_GIFNAME, m_strGifName);
+}

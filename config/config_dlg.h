@@ -1,0 +1,34 @@
+// The configuration dialog: the image, the pause, the granularity and the styles in use.
+#pragma once
+#include "platform/dialog.h"
+
+#include <string>
+
+class CConfigDlg : public fw::Dialog {
+public:
+    explicit CConfigDlg(HWND hParent = nullptr);
+    ~CConfigDlg() override = default;
+
+    std::string m_strGifName;
+    int m_nGranularity = 0;
+    int m_nDelay = 0;
+    BOOL m_bDoTessell = FALSE;
+    BOOL m_bDoSquare = FALSE;
+    BOOL m_bDoPlanarSquare = FALSE;
+    BOOL m_bDoTriangles = FALSE;
+    BOOL m_bDoWipe = FALSE;
+    BOOL m_bDoPlanarTriangles = FALSE;
+    BOOL m_bEraseSquares = FALSE;
+    BOOL m_bEraseTriangles = FALSE;
+    BOOL m_bEraseWipe = FALSE;
+
+protected:
+    void DoDataExchange(fw::DataExchange& dx) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL OnCommand(int id) override;
+
+private:
+    void OnAbout();
+    void OnChooseGif();
+};
