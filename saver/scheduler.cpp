@@ -110,12 +110,9 @@ void CSaverWnd::RunSingleEffect(UINT msg)
     case WM_SHOW_TESSELL: ShowTessell(); break;
     case WM_SHOW_PLANARTRIANGLES: ShowPlanarTriangles(); break;
     case WM_SHOW_TRIANGLES:
-        while (!m_bStop) {
-            const unsigned stepsBefore = m_nPumpCalls;
+        while (!m_bStop) {   // the style pumps at every step, even on no image
             ClearWork();
             ShowTriangles(FALSE);
-            if (m_nPumpCalls == stepsBefore && !m_bStop)
-                WaitWhenIdle();   // no image: stay stoppable
         }
         break;
     default: break;
