@@ -1,0 +1,116 @@
+// GIFRead against giflib and stb_image on the same files (read from the page cache), each
+// producing 24-bit pixels. Usage: gif_bench DIR [benchmark options]; bench/run makes DIR.
+#include "image/gif_reader.h"
+
+#include <benchmark/benchmark.h>
+#include <gif_lib.h>
+#include <stb/stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Report(benchmark::State& state, int width, int height)
+{
+    state.counters["Mpixel/s"] = benchmark::Counter(
+        double(width) * height * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+}
+
+void ReadWithGifRead(benchmark::State& state, const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    for (auto _ : state) {
+        CGifReader reader;
+        std::unique_ptr<unsigned char[]> pixels(reader.GIFRead(path, &width, &height));
+        if (!pixels) {
+            state.SkipWithError(reader.m_strError.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(pixels.get());
+    }
+    Report(state, width, height);
+}
+
+// giflib decodes to indices; the colour lookup into 24-bit pixels is part of the job.
+void ReadWithGiflib(benchmark::State& state, const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    for (auto _ : state) {
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+        if (gif == nullptr || DGifSlurp(gif) != GIF_OK || gif->ImageCount < 1) {
+            state.SkipWithError("giflib failed");
+            return;
+        }
+        const SavedImage& image = gif->SavedImages[0];
+        const ColorMapObject* map =
+            image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+        width = image.ImageDesc.Width;
+        height = image.ImageDesc.Height;
+        std::vector<unsigned char> rgb(size_t(width) * height * 3);
+        const int colours = map ? map->ColorCount : 0;
+        for (size_t i = 0; i < size_t(width) * height; ++i) {
+            const int index = image.RasterBits[i];
+            if (index < colours) {
+                rgb[i * 3] = map->Colors[index].Red;
+                rgb[i * 3 + 1] = map->Colors[index].Green;
+                rgb[i * 3 + 2] = map->Colors[index].Blue;
+            }
+        }
+        benchmark::DoNotOptimize(rgb.data());
+        DGifCloseFile(gif, &error);
+    }
+    Report(state, width, height);
+}
+
+void ReadWithStb(benchmark::State& state, const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    for (auto _ : state) {
+        int channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 3);
+        if (pixels == nullptr) {
+            state.SkipWithError("stb_image failed");
+            return;
+        }
+        benchmark::DoNotOptimize(pixels);
+        stbi_image_free(pixels);
+    }
+    Report(state, width, height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gif_bench DIR [benchmark options]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    const char* files[] = {"1920x1080-256.gif", "1920x1080-256-interlaced.gif",
+                           "4000x3000-256.gif", "4000x3000-16.gif"};
+    for (const char* file : files) {
+        const std::string path = dir + "/" + file;
+        benchmark::RegisterBenchmark((std::string(file) + "/GIFRead").c_str(), ReadWithGifRead, path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string(file) + "/giflib").c_str(), ReadWithGiflib, path)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string(file) + "/stb_image").c_str(), ReadWithStb, path)
+            ->Unit(benchmark::kMillisecond);
+    }
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
