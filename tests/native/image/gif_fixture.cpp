@@ -1,5 +1,6 @@
 #include "gif_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
