@@ -1,0 +1,172 @@
+#include "config/config_fixture.h"
+
+#include "platform/dialog.h"
+
+#include <climits>
+
+namespace {
+
+using namespace fw::headless;
+
+TEST(ParseIntTest, TakesOnlyADecimalIntegerWithBlanksAround)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"300", true, 300},          {" \t42 ", true, 42},       {"-5", true, -5},
+        {"+7", true, 7},             {"0", true, 0},             {"007", true, 7},
+        {"99999999999", true, INT_MAX}, {"-99999999999", true, INT_MIN},
+        {"2147483648", true, INT_MAX},  {"-2147483648", true, INT_MIN},
+        {"", false, 0},              {"  ", false, 0},           {"-", false, 0},
+        {"12a", false, 0},           {"1 2", false, 0},          {"0x10", false, 0},
+        {"--1", false, 0},           {"1.5", false, 0},          {"abc", false, 0},
+    };
+    for (const Case& c : cases) {
+        int value = -12345;
+        EXPECT_EQ(fw::ParseInt(c.text, value), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.ok ? c.value : -12345) << '"' << c.text << '"';
+    }
+}
+
+TEST(FormatTextTest, FillsInBothPlaces)
+{
+    EXPECT_EQ(fw::FormatText("Please enter an integer between %1 and %2.", "0", "60000"),
+              "Please enter an integer between 0 and 60000.");
+    EXPECT_EQ(fw::FormatText("%2-%1 100% %3", "a", "b"), "b-a 100% %3");
+}
+
+class ConfigDlgTest : public ConfigFixture {};
+
+TEST_F(ConfigDlgTest, ShowsTheValuesAsRead)
+{
+    StoreAll({{"Delay", 77}, {"DoSquare", 0}, {"DoWipe", 5}, {"EraseSquares", 2},
+              {"Granularity", 500}, {"GIFName", std::string("C:\\x\\y.gif")}});
+    DialogRun seen;
+    Script({Inspect([&](const DialogRun& run) { seen = run; }), Press(IDCANCEL)});
+    app_->RunConfiguration(nullptr);
+
+    EXPECT_EQ(seen.templateId, (UINT)IDD_CONFIG);
+    EXPECT_EQ(seen.controls[IDC_DELAY].text, "77");
+    EXPECT_EQ(seen.controls[IDC_DO_TESSELL].check, 1);
+    EXPECT_EQ(seen.controls[IDC_DO_SQUARE].check, 0);
+    EXPECT_EQ(seen.controls[IDC_DO_WIPE].check, 0);
+    EXPECT_EQ(seen.controls[IDC_ERASE_SQUARES].check, 1);
+    const Control& track = seen.controls[IDC_GRANULARITY];
+    EXPECT_EQ(track.rangeMin, 0);
+    EXPECT_EQ(track.rangeMax, 100);
+    EXPECT_EQ(track.pos, 100);
+    EXPECT_EQ(track.ticFreq, 10);
+    EXPECT_EQ(seen.controls[IDC_GIFNAME].text, "C:\\x\\y.gif");
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
+// After the message the dialog is still there, on the edit box with its text selected.
+TEST_F(ConfigDlgTest, ARefusedOKKeepsTheDialogOpenOnTheEditBox)
+{
+    struct Case {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"", "Please enter an integer."},
+        {"60001", "Please enter an integer between 0 and 60000."},
+        {"-1", "Please enter an integer between 0 and 60000."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Fresh();
+        DialogRun seen;
+        Script({SetText(IDC_DELAY, c.typed), Click(IDC_DO_TESSELL), Press(IDOK),
+                Inspect([&](const DialogRun& run) { seen = run; }), Press(IDCANCEL)});
+        app_->RunConfiguration(nullptr);
+        EXPECT_TRUE(seen.open);
+        EXPECT_EQ(seen.focusId, IDC_DELAY);
+        EXPECT_TRUE(seen.textSelected);
+        EXPECT_EQ(MessageBoxes(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Dialogs().runs.front().result, IDCANCEL);
+    }
+}
+
+TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
+{
+    Dialogs().fileAnswers.push_back(std::string("C:\\pics\\\xC3\xA9t\xC3\xA9.gif"));
+    DialogRun seen;
+    Values storedMeanwhile;
+    Script({Press(IDC_CHOOSE_GIF), Inspect([&](const DialogRun& run) {
+                seen = run;
+                storedMeanwhile = Stored();
+            }),
+            Press(IDCANCEL)});
+    app_->RunConfiguration(nullptr);
+
+    ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+    const fw::FileOpenRequest& request = Dialogs().fileRequests[0];
+    EXPECT_EQ(request.filter, "GIF Files (*.gif)|*.gif||");
+    EXPECT_EQ(request.initialName, "*.GIF");
+    EXPECT_EQ(request.defaultExt, "*.GIF");
+    EXPECT_TRUE(request.fileMustExist);
+    EXPECT_EQ(Dialogs().fileOwners[0], seen.hwnd);
+    EXPECT_EQ(seen.controls[IDC_GIFNAME].text, "C:\\pics\\\xC3\xA9t\xC3\xA9.gif");
+    // Nothing is written while the dialog is open.
+    EXPECT_TRUE(storedMeanwhile.empty());
+    EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\pics\\\xC3\xA9t\xC3\xA9.gif\"");
+}
+
+TEST_F(ConfigDlgTest, DialogsAreOwnedByTheGivenWindowAndTheAboutBoxByTheDialog)
+{
+    HWND owner = CreatePlainWindow({0, 0, 400, 300});
+    Script({Press(IDC_ABOUT), Press(IDCANCEL)});
+    Script({Inspect([](const DialogRun& run) { EXPECT_TRUE(run.controls.empty()); }), Escape()});
+    app_->RunConfiguration(owner);
+
+    ASSERT_EQ(Dialogs().runs.size(), 2u);
+    EXPECT_EQ(Dialogs().runs[0].owner, owner);
+    EXPECT_EQ(Dialogs().runs[1].templateId, (UINT)IDD_ABOUT);
+    EXPECT_EQ(Dialogs().runs[1].owner, Dialogs().runs[0].hwnd);
+    EXPECT_EQ(Dialogs().runs[1].result, IDCANCEL);
+    EXPECT_FALSE(Dialogs().runs[1].scriptRanOut);
+}
+
+TEST_F(ConfigDlgTest, TheCommandLineGivesTheOwner)
+{
+    HWND owner = CreatePlainWindow({0, 0, 400, 300});
+    struct Case {
+        std::string arg;
+        HWND owner;
+    } cases[] = {
+        {"/c:" + std::to_string((uintptr_t)owner), owner},
+        {"/c", nullptr},
+        {"-C", nullptr},
+        {"/c:99999", nullptr},   // names no window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        DefineTemplates();
+        Script({Press(IDCANCEL)});
+        app_->m_args = {"vorlix.scr", c.arg};
+        EXPECT_FALSE(app_->InitInstance());
+        ASSERT_EQ(Dialogs().runs.size(), 1u);
+        EXPECT_EQ(Dialogs().runs[0].owner, c.owner);
+        EXPECT_EQ(Stored().size(), 12u);
+    }
+}
+
+// Without the trackbar and the label the dialog still works, and the granularity goes back as read.
+TEST_F(ConfigDlgTest, MissingControlsAreSkipped)
+{
+    auto& controls = Dialogs().templates[IDD_CONFIG];
+    for (auto it = controls.begin(); it != controls.end();)
+        it = it->id == IDC_GRANULARITY || it->id == IDC_GIFNAME ? controls.erase(it) : it + 1;
+    StoreAll({{"Granularity", 500}});
+    Dialogs().fileAnswers.push_back(std::string("C:\\new.gif"));
+    Script({Press(IDC_CHOOSE_GIF), SetText(IDC_DELAY, "10"), Press(IDOK)});
+    app_->RunConfiguration(nullptr);
+
+    EXPECT_EQ(Dialogs().runs[0].result, IDOK);
+    EXPECT_EQ(Describe(Stored()["Granularity"]), "500");
+    EXPECT_EQ(Describe(Stored()["Delay"]), "10");
+    EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\new.gif\"");
+}
+
+}  // namespace
