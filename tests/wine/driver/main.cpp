@@ -1,6 +1,8 @@
 #include "driver.h"
 
 #include <cstdarg>
+#include <fcntl.h>
+#include <io.h>
 #include <cstdio>
 #include <map>
 
@@ -48,6 +50,7 @@ std::string Utf8(const std::wstring& text)
 
 int wmain(int argc, wchar_t** argv)
 {
+    _setmode(_fileno(stdout), _O_BINARY);   // plain \n line ends for the scripts
     if (argc >= 2) {
         auto found = Commands().find(argv[1]);
         if (found != Commands().end())

@@ -16,6 +16,22 @@ void Describe(HWND hwnd)
         (style & WS_POPUP) != 0, (exStyle & WS_EX_TOPMOST) != 0, Utf8(TextOf(hwnd)).c_str());
 }
 
+// Keys go to the foreground window's focus. The system hands the foreground to a starting saver;
+// here the driver does, and scripts wait for this line before they press keys.
+void ReportFocus(HWND hwnd, bool& reported)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (reported || !GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info))
+        return;
+    if (GetForegroundWindow() != hwnd)
+        SetForegroundWindow(hwnd);
+    if (info.hwndFocus == hwnd && GetForegroundWindow() == hwnd) {
+        Say("focus %lu", (unsigned long)(uintptr_t)hwnd);
+        reported = true;
+    }
+}
+
 int Watch(const Args& args)
 {
     if (args.size() < 2)
@@ -28,10 +44,13 @@ int Watch(const Args& args)
     }
     DWORD start = GetTickCount();
     std::set<HWND> seen;
+    bool focusReported = false;
     for (;;) {
-        for (HWND hwnd : TopWindowsOf(pi.dwProcessId))
+        for (HWND hwnd : TopWindowsOf(pi.dwProcessId)) {
             if (seen.insert(hwnd).second)
                 Describe(hwnd);
+            ReportFocus(hwnd, focusReported);
+        }
         if (WaitForSingleObject(pi.hProcess, 10) == WAIT_OBJECT_0)
             break;
         if (GetTickCount() - start > timeout) {

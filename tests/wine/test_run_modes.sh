@@ -1,0 +1,84 @@
+# The run modes of the real vorlix.scr: words that match nothing, the full-screen run and its
+# dismissal, the preview inside a window of the driver's, and where the settings are read.
+source "$(dirname "$0")/lib.sh"
+
+drive_c=$WINEPREFIX/drive_c
+styles="DoTessell DoSquare DoPlanarSquare DoTriangles DoPlanarTriangles DoWipe EraseWipe EraseSquares EraseTriangles"
+
+# A picture that loads, and every style off: the screen stays black for as long as the run lasts.
+quiet_settings() {
+  reg_reset
+  convert -size 64x48 xc:white "$drive_c/white.gif"
+  reg_set_string GIFName 'C:\white.gif'
+  for s in $styles; do reg_set_dword "$s" 0; done
+}
+
+note "words that match nothing end at once without a window"
+for args in "/x" "--s" "/p1234" "/c:abc" "/p" "/p 0" "/p 99999" "/S:1"; do
+  out=$SHOTS/modes-none.out
+  # shellcheck disable=SC2086
+  driver watch 10000 "$SCR" $args >"$out" 2>/dev/null
+  grep -qE '^exit 0 after [0-9]+ ms windows 0$' "$out" || { cat "$out"; fail "'$args' did not end at once"; }
+  ms=$(sed -nE 's/^exit 0 after ([0-9]+) ms.*/\1/p' "$out")
+  [ "$ms" -lt 3000 ] || fail "'$args' took $ms ms"
+done
+
+note "the cursor resource shows nothing"
+driver cursor-resource "$SCR" | tee "$SHOTS/cursor.out"
+grep -q 'cursor 32x32 color=0 hotspot=0,0 and-set=1024 of 1024 xor-set=0' "$SHOTS/cursor.out" \
+  || fail "cursor 129 is not a fully transparent 32x32 cursor"
+
+note "/s covers the screen top-most and black; a key, a button and a movement each end it"
+quiet_settings
+xsetroot -solid red
+for input in key button move; do
+  out=$SHOTS/modes-$input.out
+  watch_start "$out" 30000 /s
+  wait_line "$out" '^window .* popup=1 topmost=1' 15 | grep -q 'rect=0,0,1024,768' \
+    || fail "the window does not cover the 1024x768 screen"
+  wait_line "$out" '^focus ' 15 >/dev/null
+  if [ $input = key ]; then
+    sleep 0.5
+    shot=$(screenshot fullscreen-black)
+    [ "$(max_value "$shot")" = 0 ] || fail "the screen is not all black under the saver ($shot)"
+  fi
+  grep -q '^exit' "$out" && fail "the run ended before any input"
+  # The first movement report only records where the pointer is; the next one ends the run.
+  [ $input = move ] && { xdotool mousemove 300 300; sleep 0.3; }
+  start=$(now_ms)
+  case $input in
+    key) xdotool key shift ;;
+    button) xdotool click 3 ;;
+    move) xdotool mousemove 301 300 ;;
+  esac
+  wait_line "$out" '^exit' 5 | grep -q '^exit 0 ' || fail "$input: exit code is not 0"
+  took=$(( $(now_ms) - start ))
+  note "$input ended the run in $took ms"
+  [ $took -lt 1000 ] || fail "$input took $took ms to end the run"
+  wait $WATCH_PID
+done
+
+note "/p <handle> draws inside the driver's window and ends when it is destroyed"
+driver preview "$SCR" | tee "$SHOTS/preview.out"
+grep -q '^child rect=0,0,152,112 host=152,112$' "$SHOTS/preview.out" || fail "preview does not fill its host"
+grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
+ms=$(sed -nE 's/^exit 0 after ([0-9]+) ms$/\1/p' "$SHOTS/preview.out")
+[ -n "$ms" ] && [ "$ms" -lt 1000 ] || fail "preview did not end with code 0 within a second"
+
+note "the settings are read from the key of the program's name"
+reg_reset
+reg_set_string GIFName 'C:\no such picture.gif'
+out=$SHOTS/modes-settings.out
+watch_start "$out" 30000 /s
+box=$(wait_line "$out" '^window .*class=#32770' 15)
+echo "$box"
+hwnd=$(echo "$box" | awk '{print $2}')
+driver children "$hwnd" | tee "$SHOTS/modes-box.out"
+grep -qF 'Cant open GIF :\nC:\no such picture.gif' "$SHOTS/modes-box.out" || fail "no message naming the stored path"
+driver command "$hwnd" 1 >/dev/null
+wait_line "$out" '^window .*class=FwWnd' 15 >/dev/null
+wait_line "$out" '^focus ' 15 >/dev/null
+xdotool key Escape
+wait_line "$out" '^exit 0' 5 >/dev/null
+reg_key_exists || fail "the settings key was not created by the read"
+echo "ok"
