@@ -64,6 +64,11 @@ void Destroy(HWND hwnd)
 
 }  // namespace
 
+void DestroyHandle(HWND hwnd)
+{
+    Destroy(hwnd);
+}
+
 HWND CreatePlainWindow(const RECT& rect)
 {
     WindowRecord record;

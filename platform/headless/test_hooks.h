@@ -85,6 +85,8 @@ std::vector<std::string>& MessageBoxes();
 
 // A window without a program object, as the parent of a preview.
 HWND CreatePlainWindow(const RECT& rect);
+// Destroys any window with its children, as the system does when another program ends it.
+void DestroyHandle(HWND hwnd);
 // Lets one waiting message through, as the message loop would; false when nothing was waiting.
 bool DispatchOne();
 // Dispatches until the queue is empty or the quit message comes; gives the number dispatched.
