@@ -4,9 +4,10 @@ namespace fw {
 
 BOOL App::PumpMessage()
 {
-    MSG msg;
-    if (GetMessageW(&msg, nullptr, 0, 0) <= 0) {
-        m_nExitCode = (int)msg.wParam;
+    MSG msg = {};
+    BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got <= 0) {
+        m_nExitCode = got == 0 ? (int)msg.wParam : 0;
         return FALSE;
     }
     TranslateMessage(&msg);
