@@ -100,6 +100,7 @@ TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
         CSaverWnd* w = wnd.get();
         snapshots_.clear();
         State().drawings.clear();
+        State().waits.clear();
         if (stopAfter == 0)
             w->PostMessage(WM_CLOSE);
         State().onWait = [this, w, stopAfter](DWORD ms) {
@@ -116,6 +117,7 @@ TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
             expected = snapshots_[stopAfter - 1];
         EXPECT_EQ(Bytes(w->m_pWork, *w), expected);
         EXPECT_EQ(Presentations(), (size_t)stopAfter);
+        EXPECT_EQ(State().waits.size(), (size_t)stopAfter + 1);   // the stopped column's pause
     }
 }
 
