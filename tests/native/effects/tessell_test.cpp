@@ -1,0 +1,221 @@
+#include "support/saver_fixture.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using fw::headless::Drawing;
+using fw::headless::State;
+
+using TessellTest = SaverFixture;
+
+uint32_t WorkAt(const CSaverWnd& wnd, int x, int y)
+{
+    const unsigned char* p = wnd.m_pWork + ((size_t)y * wnd.m_nWidth + x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+uint32_t ImageAt(const CSaverWnd& wnd, int x, int y)
+{
+    const unsigned char* p = wnd.m_pImage + ((size_t)y * wnd.m_nWidth + x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+int Presentations()
+{
+    int n = 0;
+    for (const Drawing& d : State().drawings)
+        n += d.kind == Drawing::kDib;
+    return n;
+}
+
+// Colours far apart in every byte, so that each new sample starts a new run.
+uint32_t Noise(int x, int y)
+{
+    uint32_t h = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h & 0xFFFFFF;
+}
+
+// Each pause follows one pass: note the block width and threshold that pass used.
+std::vector<std::pair<int, int>> RecordPasses(CSaverWnd& wnd)
+{
+    std::vector<std::pair<int, int>> passes;
+    State().onWait = [&](DWORD ms) {
+        passes.emplace_back(wnd.m_nBlockSize, (int)wnd.m_nThreshold);
+        State().ticks += ms;
+    };
+    wnd.ShowTessell();
+    State().onWait = nullptr;
+    return passes;
+}
+
+TEST_F(TessellTest, BlockWidthsHalveWhileAboveOneAndThresholdsCountDown)
+{
+    struct Case {
+        int width;
+        std::vector<int> blocks;
+    } cases[] = {
+        {640, {640, 320, 160, 80, 40, 20, 10, 5, 2}},
+        {300, {300, 150, 75, 37, 18, 9, 4, 2}},
+        {3, {3}},
+        {2, {2}},
+        {1, {}},
+    };
+    for (const Case& c : cases) {
+        State().drawings.clear();
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, 1, Noise);
+        const auto passes = RecordPasses(*wnd);
+        ASSERT_EQ(passes.size(), c.blocks.size()) << c.width;
+        for (size_t p = 0; p < passes.size(); ++p) {
+            EXPECT_EQ(passes[p].first, c.blocks[p]) << c.width << " pass " << p;
+            EXPECT_EQ(passes[p].second, 20 - (int)p) << c.width << " pass " << p;
+        }
+        // One presentation a pass, and the final one.
+        EXPECT_EQ(Presentations(), (int)c.blocks.size() + 1) << c.width;
+        EXPECT_EQ(wnd->m_nBlockSize, 1) << c.width;
+    }
+}
+
+// Width 300, block width 37: the ninth block column is only columns 296 to 299.
+TEST_F(TessellTest, LastBlockColumnOfAPassIsNarrower)
+{
+    auto wnd = MakeWindow();
+    // Row 0 at each column holds its 37-block's number; row 1 breaks every run, so each block
+    // column starts afresh from its own bottom sample.
+    SetPicture(*wnd, 300, 2, [](int x, int y) -> uint32_t {
+        return y == 0 ? (uint32_t)(x / 37 * 25) << 16 : 0x00FF00;
+    });
+    bool checked = false;
+    State().onWait = [&](DWORD ms) {
+        State().ticks += ms;
+        if (wnd->m_nBlockSize != 37)
+            return;
+        checked = true;
+        for (int y = 0; y < 2; ++y) {
+            EXPECT_EQ(WorkAt(*wnd, 295, y), 7u * 25 << 16) << y;
+            for (int x = 296; x < 300; ++x)
+                EXPECT_EQ(WorkAt(*wnd, x, y), 8u * 25 << 16) << x << "," << y;
+        }
+    };
+    wnd->ShowTessell();
+    EXPECT_TRUE(checked);
+}
+
+// A 2-pixel-wide picture gets one pass at threshold 20: the run keeps a difference of exactly
+// 20 in any byte, and 21 either way starts a new run at the next row.
+TEST_F(TessellTest, RunBreaksOnlyWhenADifferenceExceedsTheThreshold)
+{
+    const uint32_t base = 0x646464, top = 0x102030;
+    struct Case {
+        int shift;   // the byte that differs: 0 blue, 8 green, 16 red
+        int delta;
+        bool breaks;
+    } cases[] = {
+        {0, 20, false}, {8, 20, false}, {16, 20, false}, {16, -20, false},
+        {0, 21, true},  {8, 21, true},  {16, 21, true},  {8, -21, true},
+    };
+    for (const Case& c : cases) {
+        auto wnd = MakeWindow();
+        const uint32_t middle = base + (uint32_t)(c.delta * (1 << c.shift));
+        SetPicture(*wnd, 2, 3, [&](int x, int y) -> uint32_t {
+            if (x == 1)
+                return 0xFFFFFF;   // never sampled
+            return y == 0 ? base : y == 1 ? middle : top;
+        });
+        wnd->ShowTessell();
+        const uint32_t expectTop = c.breaks ? top : base;
+        for (int x = 0; x < 2; ++x) {
+            EXPECT_EQ(WorkAt(*wnd, x, 0), base) << c.shift << " " << c.delta;
+            // The breaking row is still painted with the old run colour.
+            EXPECT_EQ(WorkAt(*wnd, x, 1), base) << c.shift << " " << c.delta;
+            EXPECT_EQ(WorkAt(*wnd, x, 2), expectTop) << c.shift << " " << c.delta;
+        }
+    }
+}
+
+// The run goes on from one block column into the next unless the top row broke it.
+TEST_F(TessellTest, RunCarriesIntoTheNextBlockColumnUnlessTheTopRowBrokeIt)
+{
+    const uint32_t a = 0x000000, b = 0xFFFFFF, c = 0x808080;
+    struct Case {
+        uint32_t column0Top;
+        uint32_t expectBottomRight;
+    } cases[] = {
+        {a, a},   // no break at the top of column 0: column 2's bottom row continues a
+        {c, b},   // the top row broke the run: column 2 starts from its own sample
+    };
+    for (const Case& k : cases) {
+        auto wnd = MakeWindow();
+        // Width 4: passes with blocks 4 and 2; the second decides the result.
+        SetPicture(*wnd, 4, 2, [&](int x, int y) -> uint32_t {
+            if (x < 2)
+                return y == 0 ? a : k.column0Top;
+            return b;
+        });
+        wnd->ShowTessell();
+        EXPECT_EQ(WorkAt(*wnd, 2, 0), k.expectBottomRight);
+        EXPECT_EQ(WorkAt(*wnd, 3, 0), k.expectBottomRight);
+        EXPECT_EQ(WorkAt(*wnd, 2, 1), b);
+        EXPECT_EQ(WorkAt(*wnd, 3, 1), b);
+    }
+}
+
+TEST_F(TessellTest, LeavesStripsOfTheLastBlockWidthNotTheImage)
+{
+    struct Case {
+        int width;
+        int lastBlock;
+    } cases[] = {{9, 2}, {7, 3}, {22, 2}};
+    for (const Case& c : cases) {
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, 5, Noise);
+        wnd->ShowTessell();
+        bool differs = false;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int strip = x - x % c.lastBlock;
+                EXPECT_EQ(WorkAt(*wnd, x, y), WorkAt(*wnd, strip, y)) << c.width << ": " << x << "," << y;
+                differs = differs || WorkAt(*wnd, x, y) != ImageAt(*wnd, x, y);
+            }
+        EXPECT_TRUE(differs) << c.width;
+    }
+}
+
+// A close handled in the second pass's first pump: that pass paints nothing and nothing more is
+// presented; the first pass's horizontal bands stay.
+TEST_F(TessellTest, StopInAPassEndsWithoutPresenting)
+{
+    auto wnd = MakeWindow();
+    SetPicture(*wnd, 8, 3, Noise);
+    State().onWait = [&](DWORD ms) {
+        wnd->PostMessage(WM_CLOSE);
+        State().ticks += ms;
+    };
+    wnd->ShowTessell();
+    State().onWait = nullptr;
+    EXPECT_TRUE(wnd->m_bStop);
+    EXPECT_EQ(Presentations(), 1);
+    EXPECT_EQ(State().waits.size(), 1u);   // no pause after the stopped pass
+    EXPECT_EQ(wnd->m_nBlockSize, 4);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(WorkAt(*wnd, x, y), WorkAt(*wnd, 0, y)) << x << "," << y;
+    EXPECT_EQ(WorkAt(*wnd, 0, 0), ImageAt(*wnd, 0, 0));
+}
+
+TEST_F(TessellTest, StoppedBeforeTheStartPresentsNothing)
+{
+    auto wnd = MakeWindow();
+    SetPicture(*wnd, 8, 3, Noise);
+    wnd->m_bStop = TRUE;
+    wnd->ShowTessell();
+    EXPECT_EQ(Presentations(), 0);
+    EXPECT_EQ(wnd->m_nPumpCalls, 0u);
+}
+
+}  // namespace
