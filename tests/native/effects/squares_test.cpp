@@ -1,0 +1,250 @@
+#include "support/saver_fixture.h"
+
+#include "effects/tile_stack.h"
+
+#include <vector>
+
+namespace {
+
+using fw::headless::Drawing;
+using fw::headless::State;
+
+std::vector<int> g_draws;
+size_t g_nextDraw = 0;
+int ScriptedDraw()
+{
+    return g_nextDraw < g_draws.size() ? g_draws[g_nextDraw++] : 0;
+}
+
+class SquaresTest : public SaverFixture {
+protected:
+    SquaresTest() { ClearTiles(); }
+    ~SquaresTest() override { ClearTiles(); }
+
+    static void Script(std::vector<int> draws)
+    {
+        g_draws = std::move(draws);
+        g_nextDraw = 0;
+        SetRandSource(ScriptedDraw);
+    }
+};
+
+uint32_t WorkAt(const CSaverWnd& wnd, int x, int y)
+{
+    const unsigned char* p = wnd.m_pWork + ((size_t)y * wnd.m_nWidth + x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+uint32_t ImageAt(const CSaverWnd& wnd, int x, int y)
+{
+    const unsigned char* p = wnd.m_pImage + ((size_t)y * wnd.m_nWidth + x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+
+int Presentations()
+{
+    int n = 0;
+    for (const Drawing& d : State().drawings)
+        n += d.kind == Drawing::kDib;
+    return n;
+}
+
+// Every byte at least 0x80, so a revealed pixel is never black, and neighbours differ.
+uint32_t Noise(int x, int y)
+{
+    uint32_t h = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return (h & 0xFFFFFF) | 0x808080;
+}
+
+void CopyImageToWork(CSaverWnd& wnd)
+{
+    std::memcpy(wnd.m_pWork, wnd.m_pImage, (size_t)wnd.m_nWidth * wnd.m_nHeight * 3);
+}
+
+// Draws 1 then 0: 3 grid columns, then 2 grid rows. On a 12 x 8 picture the top right tile is
+// columns 8 to 12 by rows 4 to 8. A close handled in the second step's pump ends the run there.
+TEST_F(SquaresTest, FirstTileIsTopRightAndAStopInAPumpClearsTheStack)
+{
+    auto wnd = MakeWindow();
+    wnd->m_nGranularity = 0;
+    SetPicture(*wnd, 12, 8, Noise);
+    Script({1, 0});
+    State().onWait = [&](DWORD ms) {
+        wnd->PostMessage(WM_CLOSE);
+        State().ticks += ms;
+    };
+    wnd->ShowSquares(FALSE);
+    State().onWait = nullptr;
+
+    EXPECT_TRUE(wnd->m_bStop);
+    EXPECT_EQ(g_nextDraw, 2u);
+    EXPECT_EQ(wnd->m_nPumpCalls, 2u);
+    EXPECT_EQ(Presentations(), 1);   // after the first step; none after the stop
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool border = (x == 8 && y >= 4) || (y == 4 && x >= 8);
+            EXPECT_EQ(WorkAt(*wnd, x, y), border ? ImageAt(*wnd, x, y) : 0u) << x << "," << y;
+        }
+    TileRect t;
+    EXPECT_FALSE(PopTile(t));
+}
+
+// A 2 x 2 grid: the bottom left tile is columns 0 to 8 by rows 0 to 8, all inside the picture.
+// Its interior is filled from a one-coloured border; edges that only begin alike do not count.
+TEST_F(SquaresTest, DotInsideAOneColouredFrameIsLost)
+{
+    const uint32_t frame = 0x336699, dot = 0xFF0000, mark = 0x00FF00;
+    struct Case {
+        bool marked;   // one pixel further along each edge differs
+        uint32_t expectDot;
+    } cases[] = {{false, frame}, {true, dot}};
+    for (const Case& c : cases) {
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, 16, 16, [&](int x, int y) {
+            if (x == 4 && y == 3)
+                return dot;
+            const bool onEdge = (x == 3 && (y == 0 || y == 8)) || (y == 5 && (x == 0 || x == 8));
+            return c.marked && onEdge ? mark : frame;
+        });
+        Script({0, 0});
+        wnd->ShowSquares(FALSE);
+        EXPECT_EQ(WorkAt(*wnd, 4, 3), c.expectDot) << c.marked;
+        if (c.marked)
+            continue;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                EXPECT_EQ(WorkAt(*wnd, x, y), frame) << x << "," << y;
+    }
+}
+
+// Every pixel is revealed from the source or filled from its tile's one-coloured border.
+TEST_F(SquaresTest, DrawingOnNoiseCopiesTheImageExactly)
+{
+    auto wnd = MakeWindow();
+    SetPicture(*wnd, 37, 23, Noise);
+    Script({2, 1});
+    wnd->ShowSquares(FALSE);
+    EXPECT_EQ(std::memcmp(wnd->m_pWork, wnd->m_pImage, 37 * 23 * 3), 0);
+    EXPECT_EQ(Presentations(), 1 + (int)(wnd->m_nPumpCalls - 1) / 51);
+}
+
+// Erasing tests the source colours, so it cuts exactly as drawing does, and ends all black.
+TEST_F(SquaresTest, ErasingCutsLikeDrawingAndLeavesAllBlack)
+{
+    struct Case {
+        const char* name;
+        uint32_t (*pixel)(int, int);
+    } cases[] = {
+        {"noise", Noise},
+        {"one colour", [](int, int) -> uint32_t { return 0x123456; }},
+        {"dot in frame", [](int x, int y) -> uint32_t { return x == 4 && y == 3 ? 0xFF : 0x123456; }},
+    };
+    for (const Case& c : cases) {
+        auto drawn = MakeWindow();
+        SetPicture(*drawn, 16, 11, c.pixel);
+        Script({1, 2});
+        drawn->ShowSquares(FALSE);
+
+        auto erased = MakeWindow();
+        SetPicture(*erased, 16, 11, c.pixel);
+        CopyImageToWork(*erased);
+        Script({1, 2});
+        erased->ShowSquares(TRUE);
+
+        EXPECT_EQ(erased->m_nPumpCalls, drawn->m_nPumpCalls) << c.name;
+        for (int i = 0; i < 16 * 11 * 3; ++i)
+            ASSERT_EQ(erased->m_pWork[i], 0) << c.name << " byte " << i;
+    }
+}
+
+// Tiles pushed by hand on noise, so that every edge scanned has several colours.
+TEST_F(SquaresTest, CutsAcrossTheLongerSideBetweenColumnsOnATie)
+{
+    struct Half {
+        int x0, x1, y0, y1;
+    };
+    struct Case {
+        int x1, y1;        // tile from (0, 0); 10 x 7 pixels is x1 = 9, y1 = 6
+        Half first, second;
+    } cases[] = {
+        {9, 6, {1, 4, 1, 5}, {5, 8, 1, 5}},   // 10 wide, 7 high: between columns 4 and 5
+        {8, 8, {1, 4, 1, 7}, {5, 7, 1, 7}},   // 9 by 9, a tie: between columns
+        {6, 9, {1, 5, 1, 4}, {1, 5, 5, 8}},   // 7 wide, 10 high: between rows 4 and 5
+    };
+    for (const Case& c : cases) {
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, 12, 12, Noise);
+        PushTile(0, 0, c.x1, c.y1, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+        ASSERT_TRUE(wnd->SquaresStep(FALSE));
+        TileRect second, first, none;
+        ASSERT_TRUE(PopTile(second));
+        ASSERT_TRUE(PopTile(first));
+        EXPECT_FALSE(PopTile(none));
+        for (auto [got, want] : {std::pair{first, c.first}, std::pair{second, c.second}}) {
+            EXPECT_EQ(got.x0, want.x0) << c.x1 << "x" << c.y1;
+            EXPECT_EQ(got.x1, want.x1) << c.x1 << "x" << c.y1;
+            EXPECT_EQ(got.y0, want.y0) << c.x1 << "x" << c.y1;
+            EXPECT_EQ(got.y1, want.y1) << c.x1 << "x" << c.y1;
+            EXPECT_TRUE(EdgeUnscanned(got.edgeY0) && EdgeUnscanned(got.edgeY1) &&
+                        EdgeUnscanned(got.edgeX0) && EdgeUnscanned(got.edgeX1));
+        }
+    }
+}
+
+// An edge of one colour keeps its line and its value; the half cut off it scans anew. The
+// bottom edge stops short of the bottom right corner, which differs here.
+TEST_F(SquaresTest, OneColouredEdgeIsKeptByTheHalvesAlongIt)
+{
+    const uint32_t bottom = 0x102030;
+    auto wnd = MakeWindow();
+    SetPicture(*wnd, 12, 12, [&](int x, int y) { return y == 0 && x < 9 ? bottom : Noise(x, y); });
+    PushTile(0, 0, 9, 6, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+    ASSERT_TRUE(wnd->SquaresStep(FALSE));
+    TileRect second, first;
+    ASSERT_TRUE(PopTile(second));
+    ASSERT_TRUE(PopTile(first));
+    EXPECT_EQ(first.y0, 0);
+    EXPECT_EQ(second.y0, 0);
+    EXPECT_EQ(first.edgeY0, bottom);
+    EXPECT_EQ(second.edgeY0, bottom);
+    EXPECT_EQ(first.edgeX1, kEdgeUnscanned);
+    EXPECT_EQ(second.edgeX0, kEdgeUnscanned);
+    // The first half's right column, not yet scanned, is still black in the work buffer.
+    EXPECT_EQ(WorkAt(*wnd, 4, 3), 0u);
+}
+
+// 3 columns cut between columns 1 and 2, with the right column revealed in full: the right half
+// runs from column 2 to column 1. It scans the first pixels of its edges, all inside the tile.
+TEST_F(SquaresTest, ThreeColumnTileLeavesAnEmptyHalfThatEndsAtOnce)
+{
+    auto wnd = MakeWindow();
+    SetPicture(*wnd, 3, 4, Noise);
+    PushTile(0, 0, 2, 3, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+    ASSERT_TRUE(wnd->SquaresStep(FALSE));
+    TileRect top;
+    ASSERT_TRUE(PopTile(top));
+    EXPECT_EQ(top.x0, 2);
+    EXPECT_EQ(top.x1, 1);
+    PushTile(top.x0, top.y0, top.x1, top.y1, top.edgeY0, top.edgeY1, top.edgeX0, top.edgeX1);
+    int steps = 0;
+    while (wnd->SquaresStep(FALSE))
+        ASSERT_LT(++steps, 10);
+    EXPECT_EQ(steps, 2);   // the empty half, then the left one
+    EXPECT_EQ(std::memcmp(wnd->m_pWork, wnd->m_pImage, 3 * 4 * 3), 0);
+}
+
+TEST_F(SquaresTest, WithoutAnImageEachGridTileIsOneStep)
+{
+    auto wnd = MakeWindow();
+    ASSERT_EQ(wnd->m_pWork, nullptr);
+    Script({2, 1});
+    wnd->ShowSquares(FALSE);
+    EXPECT_EQ(wnd->m_nPumpCalls, 12u);
+    TileRect t;
+    EXPECT_FALSE(PopTile(t));
+}
+
+}  // namespace
