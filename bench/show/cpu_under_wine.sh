@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Processor time of a default full-screen show of the sample picture under Wine, over wall time.
+#   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] bench/show/cpu_under_wine.sh [SECONDS] [BUILD_DIR]
+# ONLY names the style flags to leave on (all nine are on by default).
+# Needs a prefix and an X display of your own (never ~/.wine); BUILD_DIR defaults to build/win64.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+seconds=${1:-20}
+build=${2:-$root/build/win64}
+: "${WINEPREFIX:?set WINEPREFIX to a prefix of your own}" "${DISPLAY:?set DISPLAY}"
+[ "$WINEPREFIX" != "$HOME/.wine" ] || { echo "not in ~/.wine"; exit 2; }
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
+
+cp "$root/res/sample.gif" "$WINEPREFIX/drive_c/sample.gif"
+wine reg delete "$regkey" /f >/dev/null 2>&1 || true
+wine reg add "$regkey" /v GIFName /t REG_SZ /d 'C:\sample.gif' /f >/dev/null
+if [ -n "${ONLY:-}" ]; then
+  for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles DoWipe EraseWipe \
+              EraseSquares EraseTriangles; do
+    on=0; [[ " $ONLY " == *" $flag "* ]] && on=1
+    wine reg add "$regkey" /v "$flag" /t REG_DWORD /d $on /f >/dev/null
+  done
+fi
+
+# Started straight, not through the test driver, whose polling would weigh on the wineserver.
+wine "$build/vorlix.scr" /s >/dev/null 2>&1 &
+show=$!
+sleep 3
+
+# The saver's own process (its command line is exactly "PATH /s") and this prefix's wineserver.
+pid=$(ps -eo pid=,args= | WANT="$build/vorlix.scr /s" awk '{ p = $1; sub(/^ *[0-9]+ /, ""); if ($0 == ENVIRON["WANT"]) print p }')
+server=""
+for p in $(pgrep '^wineserver' || true); do
+  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+done
+[ -n "$pid" ] || { echo "saver process not found"; exit 1; }
+[ "$(echo "$pid" | wc -w)" -eq 1 ] || { echo "more than one show of $build/vorlix.scr is running"; exit 1; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+hz=$(getconf CLK_TCK)
+s0=$(ticks "$pid"); w0=${server:+$(ticks "$server")}; t0=$(date +%s%N)
+sleep "$seconds"
+s1=$(ticks "$pid"); w1=${server:+$(ticks "$server")}; t1=$(date +%s%N)
+xdotool key space
+wait "$show" || true
+
+wall=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", (b - a) / 1e9 }')
+awk -v s=$((s1 - s0)) -v hz="$hz" -v wall="$wall" \
+  'BEGIN { printf "saver process: %.2f s of processor time in %.2f s wall = %.2f %% of a core\n", s / hz, wall, 100 * s / hz / wall }'
+if [ -n "$server" ]; then
+  awk -v s=$((w1 - w0)) -v hz="$hz" -v wall="$wall" \
+    'BEGIN { printf "wineserver:    %.2f s of processor time = %.2f %% of a core\n", s / hz, 100 * s / hz / wall }'
+fi
+kill -0 "$pid" 2>/dev/null && echo "the show did not end on the key" || echo "the show ended on the key"

@@ -1,0 +1,130 @@
+// A full run of each style on a 1920 x 1080 picture with no pause, against the cost of one
+// presentation and of a plain copy of the buffer, the least a presentation can cost.
+#include "app/saver_app.h"
+#include "config/settings.h"
+#include "platform/headless/test_hooks.h"
+#include "saver/saver_wnd.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int kWidth = 1920;
+const int kHeight = 1080;
+const size_t kBytes = (size_t)kWidth * kHeight * 3;
+
+// A fresh headless desktop with a full-screen window holding a smooth picture with some noise,
+// so that the styles that follow colour borders have work of a realistic size.
+struct Show {
+    Show()
+    {
+        fw::headless::Reset();
+        app.SetRegistryKey(kRegistryKey);
+        wnd = std::make_unique<CSaverWnd>(FALSE);
+        RECT rect = {0, 0, kWidth, kHeight};
+        wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr);
+        fw::headless::State().queue.clear();
+        fw::headless::State().keepDibBits = false;
+        delete[] wnd->m_pImage;
+        delete[] wnd->m_pWork;
+        wnd->m_pImage = new unsigned char[kBytes];
+        wnd->m_pWork = new unsigned char[kBytes];
+        wnd->m_nWidth = kWidth;
+        wnd->m_nHeight = kHeight;
+        uint32_t noise = 1;
+        for (size_t i = 0; i < kBytes; ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            size_t pixel = i / 3;
+            int x = (int)(pixel % kWidth), y = (int)(pixel / kWidth);
+            wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + (noise >> 29));
+        }
+        wnd->m_nDelay = 0;
+        wnd->m_nGranularity = kDefaultGranularity;
+    }
+    ~Show() { wnd->DestroyWindow(); }
+
+    CSaverApp app;
+    std::unique_ptr<CSaverWnd> wnd;
+};
+
+size_t Presentations()
+{
+    size_t n = 0;
+    for (const auto& d : fw::headless::State().drawings)
+        n += d.kind == fw::headless::Drawing::kDib;
+    return n;
+}
+
+// Erasers start from the whole picture, the drawing styles from black, as the show runs them.
+void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase)
+{
+    Show show;
+    CSaverWnd& w = *show.wnd;
+    size_t presentations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (erase)
+            std::memcpy(w.m_pWork, w.m_pImage, kBytes);
+        else
+            std::memset(w.m_pWork, 0, kBytes);
+        fw::headless::State().drawings.clear();
+        state.ResumeTiming();
+        run(w);
+        presentations += Presentations();
+    }
+    state.counters["presentations"] =
+        benchmark::Counter((double)presentations, benchmark::Counter::kAvgIterations);
+    state.counters["per_presentation"] = benchmark::Counter(
+        (double)presentations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_PresentBuffer(benchmark::State& state)
+{
+    Show show;
+    std::memcpy(show.wnd->m_pWork, show.wnd->m_pImage, kBytes);
+    for (auto _ : state) {
+        show.wnd->ShowWork();
+        fw::headless::State().drawings.clear();
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kBytes);
+}
+
+void BM_PlainCopy(benchmark::State& state)
+{
+    std::vector<unsigned char> from(kBytes, 7), to(kBytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), kBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kBytes);
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(RunStyle, Tessell, [](CSaverWnd& w) { w.ShowTessell(); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, Squares, [](CSaverWnd& w) { w.ShowSquares(FALSE); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, PlanarSquares, [](CSaverWnd& w) { w.ShowPlanarSquares(); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, Wipe, [](CSaverWnd& w) { w.ShowWipe(FALSE); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, Triangles, [](CSaverWnd& w) { w.ShowTriangles(FALSE); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, PlanarTriangles, [](CSaverWnd& w) { w.ShowPlanarTriangles(); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, EraseWipe, [](CSaverWnd& w) { w.ShowWipe(TRUE); }, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, EraseSquares, [](CSaverWnd& w) { w.ShowSquares(TRUE); }, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, EraseTriangles, [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
