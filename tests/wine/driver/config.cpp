@@ -1,0 +1,331 @@
+// "config": runs the saver's configuration dialog and works it as a user would, one action per
+// argument after "--"; prints what it sees, one fact a line.
+#include "driver.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace {
+
+const wchar_t kCaption[] = L"Vorlix Configuration";
+
+struct Session {
+    PROCESS_INFORMATION pi = {};
+    HWND host = nullptr;
+    HWND dlg = nullptr;
+};
+
+// Waits while answering the messages sent to the host window by the saver.
+void Pump(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (GetTickCount() - start < ms);
+}
+
+bool IsDialogBox(HWND hwnd)
+{
+    return ClassOf(hwnd) == "#32770";
+}
+
+// A dialog box of the saver other than the configuration dialog, once one is shown.
+HWND WaitForOtherDialog(const Session& s, DWORD ms)
+{
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        for (HWND hwnd : TopWindowsOf(s.pi.dwProcessId))
+            if (hwnd != s.dlg && IsDialogBox(hwnd))
+                return hwnd;
+        Pump(20);
+    }
+    return nullptr;
+}
+
+bool WaitGone(HWND hwnd, DWORD ms)
+{
+    DWORD start = GetTickCount();
+    while (IsWindow(hwnd) && IsWindowVisible(hwnd) && GetTickCount() - start < ms)
+        Pump(20);
+    return !IsWindow(hwnd) || !IsWindowVisible(hwnd);
+}
+
+HWND WaitForConfigDialog(const Session& s, DWORD ms)
+{
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < ms) {
+        for (HWND hwnd : TopWindowsOf(s.pi.dwProcessId))
+            if (IsDialogBox(hwnd) && TextOf(hwnd) == kCaption)
+                return hwnd;
+        if (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_OBJECT_0)
+            return nullptr;
+        Pump(20);
+    }
+    return nullptr;
+}
+
+BOOL CALLBACK ListChild(HWND hwnd, LPARAM)
+{
+    Say("control id=%d class=%s text=%s", GetDlgCtrlID(hwnd), ClassOf(hwnd).c_str(),
+        Utf8(TextOf(hwnd)).c_str());
+    return TRUE;
+}
+
+BOOL CALLBACK ListStaticText(HWND hwnd, LPARAM)
+{
+    std::wstring text = TextOf(hwnd);
+    if (ClassOf(hwnd) == "Static" && !text.empty()) {
+        std::string line = Utf8(text);
+        for (char& c : line)
+            if (c == '\n' || c == '\r')
+                c = '|';
+        Say("text %s", line.c_str());
+    }
+    return TRUE;
+}
+
+void Press(HWND dlg, int id)
+{
+    PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(dlg, id));
+}
+
+LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(hwnd, msg, wParam, lParam, SMTO_NORMAL, 3000, &result);
+    return (LRESULT)result;
+}
+
+void State(const Session& s)
+{
+    HWND edit = GetDlgItem(s.dlg, 1000);
+    Say("delay=%s", Utf8(TextOf(edit)).c_str());
+    for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046})
+        Say("check %d=%d", id, (int)Send(GetDlgItem(s.dlg, id), BM_GETCHECK, 0, 0));
+    HWND track = GetDlgItem(s.dlg, 1040);
+    Say("trackbar pos=%d range=%d-%d", (int)Send(track, TBM_GETPOS, 0, 0),
+        (int)Send(track, TBM_GETRANGEMIN, 0, 0), (int)Send(track, TBM_GETRANGEMAX, 0, 0));
+    Say("gifname=%s", Utf8(TextOf(GetDlgItem(s.dlg, 1042))).c_str());
+}
+
+// Where the keyboard focus of the dialog's thread is, and what of the edit box is selected.
+void Focus(const Session& s)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    // The dialog becomes active again a little after a box above it closes.
+    DWORD start = GetTickCount();
+    do {
+        Pump(20);
+        GetGUIThreadInfo(GetWindowThreadProcessId(s.dlg, nullptr), &info);
+    } while ((info.hwndActive != s.dlg || !info.hwndFocus) && GetTickCount() - start < 3000);
+    HWND edit = GetDlgItem(s.dlg, 1000);
+    DWORD sel = (DWORD)Send(edit, EM_GETSEL, 0, 0);
+    Say("focus id=%d selection=%u-%u length=%d active=%d", info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0,
+        LOWORD(sel), HIWORD(sel), (int)TextOf(edit).size(), info.hwndActive == s.dlg);
+}
+
+bool MessageBoxAction(const Session& s)
+{
+    HWND box = WaitForOtherDialog(s, 5000);
+    if (!box) {
+        Say("no message box");
+        return false;
+    }
+    Say("msgbox caption=%s", Utf8(TextOf(box)).c_str());
+    EnumChildWindows(box, ListStaticText, 0);
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    if (!WaitGone(box, 5000))
+        return false;
+    Pump(200);
+    Say("dialog %s", IsWindow(s.dlg) && IsWindowVisible(s.dlg) ? "open" : "gone");
+    return true;
+}
+
+// Opens the About box, reads it and closes it with the Escape key or the close box.
+bool AboutAction(const Session& s, bool byEscape)
+{
+    Press(s.dlg, 1021);
+    HWND about = WaitForOtherDialog(s, 5000);
+    if (!about) {
+        Say("no about box");
+        return false;
+    }
+    Pump(200);
+    Say("about caption=%s owner-is-dialog=%d", Utf8(TextOf(about)).c_str(),
+        GetWindow(about, GW_OWNER) == s.dlg);
+    EnumChildWindows(about, ListStaticText, 0);
+    if (byEscape) {
+        PostMessageW(about, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+        PostMessageW(about, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+    } else {
+        PostMessageW(about, WM_CLOSE, 0, 0);
+    }
+    bool gone = WaitGone(about, 5000);
+    Say("about %s", gone ? "closed" : "still open");
+    return gone;
+}
+
+BOOL CALLBACK FindEdit(HWND hwnd, LPARAM lParam)
+{
+    if (ClassOf(hwnd) == "Edit" && IsWindowVisible(hwnd)) {
+        *reinterpret_cast<HWND*>(lParam) = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Opens the file dialog from "Choose GIF...", types the path into it and confirms.
+bool ChooseGifAction(const Session& s, const std::wstring& path)
+{
+    Press(s.dlg, 1041);
+    HWND open = WaitForOtherDialog(s, 8000);
+    if (!open) {
+        Say("no file dialog");
+        return false;
+    }
+    Pump(500);
+    Say("file dialog caption=%s owner-is-dialog=%d", Utf8(TextOf(open)).c_str(),
+        GetWindow(open, GW_OWNER) == s.dlg);
+    HWND edit = nullptr;
+    EnumChildWindows(open, FindEdit, reinterpret_cast<LPARAM>(&edit));
+    Say("file name box=%s", edit ? Utf8(TextOf(edit)).c_str() : "(none)");
+    if (!edit)
+        return false;
+    Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(open, IDOK));
+    bool gone = WaitGone(open, 5000);
+    Say("file dialog %s", gone ? "closed" : "still open");
+    if (!gone) {
+        HWND box = WaitForOtherDialog(s, 100);
+        if (box && box != open)
+            EnumChildWindows(box, ListStaticText, 0);
+    }
+    Pump(200);
+    return gone;
+}
+
+// "ID=VALUE" split; false when malformed.
+bool Split(const std::wstring& arg, int& id, std::wstring& value)
+{
+    size_t eq = arg.find(L'=');
+    if (eq == std::wstring::npos)
+        return false;
+    id = _wtoi(arg.substr(0, eq).c_str());
+    value = arg.substr(eq + 1);
+    return true;
+}
+
+bool Act(Session& s, const std::wstring& action)
+{
+    std::wstring verb = action.substr(0, action.find(L':'));
+    std::wstring rest = action.size() > verb.size() ? action.substr(verb.size() + 1) : L"";
+    int id = 0;
+    std::wstring value;
+    if (verb == L"controls") {
+        EnumChildWindows(s.dlg, ListChild, 0);
+    } else if (verb == L"owner") {
+        HWND owner = GetWindow(s.dlg, GW_OWNER);
+        Say("owner %s", !owner ? "none" : owner == s.host ? "host" : "other");
+    } else if (verb == L"state") {
+        State(s);
+    } else if (verb == L"focus") {
+        Focus(s);
+    } else if (verb == L"set" && Split(rest, id, value)) {
+        Send(GetDlgItem(s.dlg, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
+    } else if (verb == L"check" && Split(rest, id, value)) {
+        Send(GetDlgItem(s.dlg, id), BM_SETCHECK, _wtoi(value.c_str()), 0);
+    } else if (verb == L"track" && Split(rest, id, value)) {
+        Send(GetDlgItem(s.dlg, id), TBM_SETPOS, TRUE, _wtoi(value.c_str()));
+    } else if (verb == L"press") {
+        Press(s.dlg, _wtoi(rest.c_str()));
+    } else if (verb == L"msgbox") {
+        return MessageBoxAction(s);
+    } else if (verb == L"about") {
+        return AboutAction(s, rest != L"close");
+    } else if (verb == L"gif") {
+        return ChooseGifAction(s, rest);
+    } else if (verb == L"sleep") {
+        Pump((DWORD)_wtoi(rest.c_str()));
+    } else {
+        Say("error unknown action %s", Utf8(action).c_str());
+        return false;
+    }
+    return true;
+}
+
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+HWND MakeHost()
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = HostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ConfigHost";
+    RegisterClassW(&wc);
+    return CreateWindowExW(0, L"ConfigHost", L"Display settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           600, 400, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
+}
+
+// The saver's arguments, with "{host}" replaced by the handle of a window made for the purpose.
+Args SaverArgs(Session& s, const Args& args)
+{
+    Args out;
+    for (std::wstring arg : args) {
+        size_t at = arg.find(L"{host}");
+        if (at != std::wstring::npos) {
+            if (!s.host)
+                s.host = MakeHost();
+            arg.replace(at, 6, std::to_wstring((uintptr_t)s.host));
+        }
+        out.push_back(arg);
+    }
+    return out;
+}
+
+int Config(const Args& args)
+{
+    size_t split = 0;
+    while (split < args.size() && args[split] != L"--")
+        ++split;
+    if (split == 0)
+        return 2;
+    Session s;
+    Args saverArgs = SaverArgs(s, Args(args.begin() + 1, args.begin() + split));
+    if (!StartProcess(args[0], saverArgs, s.pi)) {
+        Say("error cannot start");
+        return 1;
+    }
+    s.dlg = WaitForConfigDialog(s, 15000);
+    Say(s.dlg ? "dialog found" : "no dialog");
+    bool ok = s.dlg != nullptr;
+    for (size_t i = split + 1; ok && i < args.size(); ++i)
+        ok = Act(s, args[i]);
+    DWORD start = GetTickCount();
+    while (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 10000)
+        Pump(20);
+    DWORD code = 999;
+    if (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_OBJECT_0) {
+        GetExitCodeProcess(s.pi.hProcess, &code);
+        Say("exit %lu", (unsigned long)code);
+    } else {
+        Say("timeout");
+        TerminateProcess(s.pi.hProcess, 1);
+    }
+    if (s.host)
+        DestroyWindow(s.host);
+    return ok && code == 0 ? 0 : 1;
+}
+
+DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls owner state focus "
+                                L"set:ID=TEXT check:ID=N track:ID=N press:ID msgbox about[:close] "
+                                L"gif:PATH sleep:MS)", Config);
+
+}  // namespace

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The configuration run with the real saver: the dialog by each form of the command line, what OK
+# and Cancel store, the refused delays, the About box and "Choose GIF...".
+source "$(dirname "$0")/lib.sh"
+
+out=$SHOTS/config.out
+
+# Runs the dialog with the saver arguments before "--" and the driver's actions after it.
+config() {
+  driver config "$SCR" "$@" >"$out" 2>/dev/null
+  local rc=$?
+  sed 's/^/  | /' "$out"
+  [ $rc -eq 0 ] || fail "driver config $* gave $rc"
+}
+has() { grep -qxF -- "$1" "$out" || fail "no line '$1'"; }
+count() { [ "$(grep -cxF -- "$1" "$out")" -eq "$2" ] || fail "'$1' not seen $2 times"; }
+expect_reg() {
+  local got; got=$(reg_get "$1")
+  [ "$got" = "$2" ] || fail "registry $1 is '$got', expected '$2'"
+}
+# All twelve values: the defaults, with NAME=VALUE changes.
+expect_all() {
+  declare -A want=([Delay]=0x12c [DoTessell]=0x1 [DoSquare]=0x1 [DoPlanarSquare]=0x1 [DoTriangles]=0x1
+    [DoPlanarTriangles]=0x1 [DoWipe]=0x1 [EraseWipe]=0x1 [EraseSquares]=0x1 [EraseTriangles]=0x1
+    [Granularity]=0x32 [GIFName]='C:\NEED_A_.GIF')
+  local pair
+  for pair in "$@"; do want[${pair%%=*}]=${pair#*=}; done
+  local name
+  for name in "${!want[@]}"; do expect_reg "$name" "${want[$name]}"; done
+  local n; n=$(wine reg query "$REGKEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_')
+  [ "$n" -eq 12 ] || fail "$n values stored, expected 12"
+}
+
+controls=(
+  "control id=1 class=Button text=OK" "control id=2 class=Button text=Cancel"
+  "control id=1000 class=Edit text=300" "control id=1021 class=Button text=About..."
+  "control id=1034 class=Button text=Tessell" "control id=1035 class=Button text=Squares"
+  "control id=1036 class=Button text=3 Color Squares" "control id=1037 class=Button text=Triangles"
+  "control id=1038 class=Button text=Wipe" "control id=1039 class=Button text=3-Color Triangles"
+  "control id=1040 class=msctls_trackbar32 text=Slider1" "control id=1041 class=Button text=Choose GIF..."
+  "control id=1042 class=Static text=C:\\NEED_A_.GIF" "control id=1044 class=Button text=Wipe"
+  "control id=1045 class=Button text=Triangles" "control id=1046 class=Button text=Squares"
+  "control id=65535 class=Static text=low" "control id=65535 class=Static text=hi"
+)
+
+note "each configuration form opens the dialog; a cancel at once stores the defaults"
+for form in /c c -C "" "/c:{host}"; do
+  note "form '$form'"
+  reg_reset
+  if [ -n "$form" ]; then config "$form" -- controls owner press:2; else config -- controls owner press:2; fi
+  has "dialog found"
+  for line in "${controls[@]}"; do has "$line"; done
+  grep -q '^control id=1043 class=Static' "$out" || fail "no icon 1043"
+  if [ "$form" = "/c:{host}" ]; then has "owner host"; else has "owner none"; fi
+  has "exit 0"
+  expect_all
+done
+
+note "OK stores exactly what was chosen"
+reg_reset
+reg_set_dword DoSquare 0
+config /c -- set:1000=1234 check:1034=0 check:1045=0 check:1035=1 track:1040=70 press:1
+has "exit 0"
+expect_all Delay=0x4d2 DoTessell=0x0 EraseTriangles=0x0 Granularity=0x46
+
+note "an empty delay and 60001 are refused, the dialog stays on the edit box; Cancel writes the typed number"
+reg_reset
+config /c -- focus set:1000= press:1 msgbox focus set:1000=60001 check:1034=0 track:1040=80 press:1 msgbox focus press:2
+has "focus id=1 selection=0-0 length=3 active=1"
+has "text Please enter an integer."
+has "text Please enter an integer between 0 and 60000."
+count "dialog open" 2
+has "focus id=1000 selection=0-0 length=0 active=1"
+has "focus id=1000 selection=0-5 length=5 active=1"
+has "exit 0"
+# The refused OK took the trackbar and the typed number, but no check box.
+expect_all Delay=0xea61 Granularity=0x50
+
+note "Cancel writes back what was read"
+reg_reset
+reg_set_dword Delay 70000
+reg_set_dword DoWipe 5
+reg_set_dword DoSquare 0
+reg_set_dword Granularity 500
+reg_set_string GIFName 'C:\pics\old.gif'
+config c -- state set:1000=5 check:1035=1 track:1040=20 press:2
+has "delay=70000"
+has "check 1038=0"
+has "check 1035=0"
+has "trackbar pos=100 range=0-100"
+has 'gifname=C:\pics\old.gif'
+expect_all Delay=0x11170 DoWipe=0x0 DoSquare=0x0 Granularity=0x1f4 'GIFName=C:\pics\old.gif'
+
+note "the About box opens from About..., shows its text and closes by Escape and by its close box"
+reg_reset
+reg_set_dword Delay 77
+config /c -- about about:close state press:2
+count "about caption=About Vorlix owner-is-dialog=1" 2
+count "about closed" 2
+about=$(grep -m1 '^text .*|.*|.*|' "$out") || fail "no four-line About text"
+for part in "screen saver" "Vorlix developers, 2026" "provided that it is not changed" "vorlix@example.org"; do
+  [[ $about == *"$part"* ]] || fail "the About text lacks '$part'"
+done
+count "text Vorlix 1.0" 2
+has "delay=77"
+expect_all Delay=0x4d
+
+note "Choose GIF... takes a chosen file's full path, kept even when the dialog is cancelled"
+reg_reset
+dir="$SHOTS/config pictures"
+mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
+path=$(winepath -w "$dir/pick.gif" 2>/dev/null)
+config /c -- gif:"$path" state press:2
+has "file dialog caption=Open owner-is-dialog=1"
+has "file name box=*.GIF"
+has "file dialog closed"
+has "gifname=$path"
+expect_all "GIFName=$path"
+
+echo "config: all passed"
