@@ -43,6 +43,59 @@ controls=(
   "control id=65535 class=Static text=low" "control id=65535 class=Static text=hi"
 )
 
+# The configuration template in its order: id, style, position and size in dialog units. The
+# styles: child, visible, then tab stop 0x10000 / group 0x20000 and the control's own bits.
+template="
+1 0x50010001 159 127 48 14
+2 0x50010000 159 146 48 14
+1000 0x50012080 20 23 37 14
+1043 0x50000003 171 52 21 20
+1021 0x50010000 159 100 48 14
+1034 0x50010003 13 65 48 13
+1035 0x50010003 13 81 48 13
+1036 0x50010003 13 97 64 13
+1037 0x50010003 85 65 48 13
+1038 0x50010003 85 81 48 13
+1040 0x50010009 109 20 75 23
+65535 0x50020000 188 26 8 11
+65535 0x50020000 91 26 12 11
+65535 0x50000007 83 7 124 41
+65535 0x50000007 7 7 59 41
+65535 0x50000007 7 54 147 63
+1041 0x50010000 159 82 48 14
+1042 0x50020000 7 164 200 10
+1039 0x50010003 85 97 66 13
+65535 0x50000007 7 121 147 40
+1044 0x50010003 13 132 42 9
+1045 0x50010003 85 132 42 9
+1046 0x50010003 13 147 42 9"
+
+# Compares the controls the driver listed with the template, the dialog units converted with the
+# base units that the dialog's own size gives, to within 1.5 pixels (the border of an edit box is
+# drawn by Wine as an edge instead).
+check_template() {
+  local cw ch
+  read -r cw ch < <(sed -nE 's/^client ([0-9]+)x([0-9]+)$/\1 \2/p' "$out")
+  [ -n "$cw" ] || { echo "no client size"; return 1; }
+  mapfile -t want < <(grep . <<<"$template")
+  mapfile -t seen < <(sed -nE \
+    's/^style id=([0-9]+) .* style=(0x[0-9a-f]+) at=(-?[0-9]+),(-?[0-9]+) size=([0-9]+)x([0-9]+)$/\1 \2 \3 \4 \5 \6/p' "$out")
+  [ ${#seen[@]} -eq ${#want[@]} ] || { echo "${#seen[@]} controls, the template has ${#want[@]}"; return 1; }
+  local i id style x y w h wid wstyle wx wy ww wh d err=0
+  for i in "${!want[@]}"; do
+    read -r id style x y w h <<<"${seen[$i]}"
+    read -r wid wstyle wx wy ww wh <<<"${want[$i]}"
+    local bad=0
+    [ "$id" = "$wid" ] && [ $((style & ~0x800000)) -eq $((wstyle)) ] || bad=1
+    # An icon control takes the size of its icon.
+    [ "$id" = 1043 ] && { w=$((ww * cw / 214)); h=$((wh * ch / 181)); }
+    for d in $((x * 214 - wx * cw)) $((w * 214 - ww * cw)); do [ ${d#-} -le 321 ] || bad=1; done
+    for d in $((y * 181 - wy * ch)) $((h * 181 - wh * ch)); do [ ${d#-} -le 271 ] || bad=1; done
+    [ $bad -eq 0 ] || { echo "control $((i + 1)) is '${seen[$i]}', the template has '${want[$i]}'"; err=1; }
+  done
+  return $err
+}
+
 note "each configuration form opens the dialog; a cancel at once stores the defaults"
 for form in /c c -C "" "/c:{host}"; do
   note "form '$form'"
@@ -51,6 +104,7 @@ for form in /c c -C "" "/c:{host}"; do
   has "dialog found"
   for line in "${controls[@]}"; do has "$line"; done
   grep -q '^control id=1043 class=Static' "$out" || fail "no icon 1043"
+  check_template || fail "the dialog differs from its template"
   if [ "$form" = "/c:{host}" ]; then has "owner host"; else has "owner none"; fi
   has "exit 0"
   expect_all

@@ -72,6 +72,12 @@ BOOL CALLBACK ListChild(HWND hwnd, LPARAM)
 {
     Say("control id=%d class=%s text=%s", GetDlgCtrlID(hwnd), ClassOf(hwnd).c_str(),
         Utf8(TextOf(hwnd)).c_str());
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+    Say("style id=%d text=%s style=0x%08lx at=%ld,%ld size=%ldx%ld", GetDlgCtrlID(hwnd),
+        Utf8(TextOf(hwnd)).c_str(), (unsigned long)GetWindowLongW(hwnd, GWL_STYLE), r.left, r.top,
+        r.right - r.left, r.bottom - r.top);
     return TRUE;
 }
 
@@ -227,6 +233,9 @@ bool Act(Session& s, const std::wstring& action)
     int id = 0;
     std::wstring value;
     if (verb == L"controls") {
+        RECT client = {};
+        GetClientRect(s.dlg, &client);
+        Say("client %ldx%ld", client.right, client.bottom);
         EnumChildWindows(s.dlg, ListChild, 0);
     } else if (verb == L"owner") {
         HWND owner = GetWindow(s.dlg, GW_OWNER);
