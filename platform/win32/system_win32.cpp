@@ -4,10 +4,26 @@
 
 namespace fw {
 
+namespace {
+
+// A look at the queue is a round trip to the window server on some systems, and the show looks
+// once per effect step, hundreds of thousands of times a second. A look that found nothing
+// stands until the tick count moves on or the thread has waited.
+bool g_lookedEmpty = false;
+DWORD g_lookTick = 0;
+
+}  // namespace
+
 BOOL MessageWaiting()
 {
+    DWORD now = GetTickCount();
+    if (g_lookedEmpty && now == g_lookTick)
+        return FALSE;
     MSG msg;
-    return PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    BOOL waiting = PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    g_lookedEmpty = !waiting;
+    g_lookTick = now;
+    return waiting;
 }
 
 void PostQuit(int exitCode)
@@ -28,6 +44,7 @@ DWORD TickCount()
 void WaitForMessage(DWORD ms)
 {
     MsgWaitForMultipleObjectsEx(0, nullptr, ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    g_lookedEmpty = false;
 }
 
 int ScreenWidth()
