@@ -33,13 +33,16 @@ void CSaverWnd::BusyWait()
     }
 }
 
+// The step that takes the count past m_nGranularity presents and pauses. Testing before the
+// increment keeps the count from overflowing whatever the stored granularity.
 void CSaverWnd::CountStep(int& counter)
 {
-    ++counter;
-    if (counter > m_nGranularity) {
-        if (IsWindow() && !m_bStop)
-            ShowWork();
-        BusyWait();
-        counter = 0;
+    if (counter < m_nGranularity) {
+        ++counter;
+        return;
     }
+    if (IsWindow() && !m_bStop)
+        ShowWork();
+    BusyWait();
+    counter = 0;
 }
