@@ -19,6 +19,7 @@ std::string OpenPath(const KeyPath& path)
 
 const headless::ProfileValue* Lookup(const KeyPath& path, const std::string& name)
 {
+    headless::State().profileLog.push_back("read " + name);
     auto& values = headless::State().profile[OpenPath(path)];
     auto it = values.find(name);
     return it == values.end() ? nullptr : &it->second;
@@ -47,6 +48,7 @@ bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
     headless::ProfileValue v;
     v.number = value;
     headless::State().profile[OpenPath(path)][name] = v;
+    headless::State().profileLog.push_back("write " + name);
     return true;
 }
 
@@ -56,6 +58,7 @@ bool ProfileWriteString(const KeyPath& path, const std::string& name, const std:
     v.isString = true;
     v.text = value;
     headless::State().profile[OpenPath(path)][name] = v;
+    headless::State().profileLog.push_back("write " + name);
     return true;
 }
 

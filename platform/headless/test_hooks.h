@@ -71,6 +71,7 @@ struct Desktop {
 
     std::set<std::string> profileKeys;                                  // "Software\\A\\B"
     std::map<std::string, std::map<std::string, ProfileValue>> profile;  // key -> name -> value
+    std::vector<std::string> profileLog;                                // "read Delay", "write Delay"
 
     std::vector<std::string> messageBoxes;
     std::vector<Drawing> drawings;
