@@ -36,14 +36,6 @@ int WorkChannel(const CSaverWnd& wnd, int channel, int x, int y)
     return wnd.m_pWork[((size_t)y * wnd.m_nWidth + x) * 3 + ByteOf(channel)];
 }
 
-int Presentations()
-{
-    int n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
-
 // Every byte at least 0x80, so a revealed channel is never 0, and neighbours differ.
 uint32_t Noise(int x, int y)
 {

@@ -29,25 +29,7 @@ protected:
     }
 };
 
-uint32_t WorkAt(const CSaverWnd& wnd, int x, int y)
-{
-    const unsigned char* p = wnd.m_pWork + ((size_t)y * wnd.m_nWidth + x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
-}
 
-uint32_t ImageAt(const CSaverWnd& wnd, int x, int y)
-{
-    const unsigned char* p = wnd.m_pImage + ((size_t)y * wnd.m_nWidth + x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
-}
-
-int Presentations()
-{
-    int n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
 
 // Every byte at least 0x80, so a revealed pixel is never black, and neighbours differ.
 uint32_t Noise(int x, int y)

@@ -10,25 +10,7 @@ using fw::headless::State;
 
 using TessellTest = SaverFixture;
 
-uint32_t WorkAt(const CSaverWnd& wnd, int x, int y)
-{
-    const unsigned char* p = wnd.m_pWork + ((size_t)y * wnd.m_nWidth + x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
-}
 
-uint32_t ImageAt(const CSaverWnd& wnd, int x, int y)
-{
-    const unsigned char* p = wnd.m_pImage + ((size_t)y * wnd.m_nWidth + x) * 3;
-    return p[0] | (p[1] << 8) | (p[2] << 16);
-}
-
-int Presentations()
-{
-    int n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
 
 // Colours far apart in every byte, so that each new sample starts a new run.
 uint32_t Noise(int x, int y)

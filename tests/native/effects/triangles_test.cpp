@@ -32,21 +32,6 @@ int SequenceDraw()
     return (int)((g_seed >> 16) & 0x7fff);
 }
 
-size_t Presentations()
-{
-    size_t n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
-
-uint32_t Colourful(int x, int y)
-{
-    uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
-             r = 3 + (x * 13 + y) % 200;
-    return b | g << 8 | r << 16;
-}
-
 TriangleRec Tri(int xA, int yA, int xB, int yB, int xC, int yC)
 {
     TriangleRec t;

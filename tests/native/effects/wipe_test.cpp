@@ -7,22 +7,6 @@ namespace {
 using fw::headless::Drawing;
 using fw::headless::State;
 
-size_t Presentations()
-{
-    size_t n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
-
-// Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
-uint32_t Colourful(int x, int y)
-{
-    uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
-             r = 3 + (x * 13 + y) % 200;
-    return b | g << 8 | r << 16;
-}
-
 std::vector<unsigned char> Bytes(const unsigned char* p, const CSaverWnd& wnd)
 {
     return std::vector<unsigned char>(p, p + (size_t)wnd.m_nWidth * wnd.m_nHeight * 3);

@@ -9,14 +9,6 @@ using fw::headless::State;
 
 class PacingTest : public SaverFixture {};
 
-size_t Presentations()
-{
-    size_t n = 0;
-    for (const Drawing& d : State().drawings)
-        n += d.kind == Drawing::kDib;
-    return n;
-}
-
 uint32_t Grey(int x, int y)
 {
     return (uint32_t)(x * 5 + y) * 0x010101u;

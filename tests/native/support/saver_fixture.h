@@ -65,3 +65,35 @@ protected:
 
     std::unique_ptr<CSaverApp> app_;
 };
+
+// Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
+inline uint32_t Colourful(int x, int y)
+{
+    uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
+             r = 3 + (x * 13 + y) % 200;
+    return b | g << 8 | r << 16;
+}
+
+// How many times the work buffer has been presented.
+inline int Presentations()
+{
+    int n = 0;
+    for (const fw::headless::Drawing& d : fw::headless::State().drawings)
+        n += d.kind == fw::headless::Drawing::kDib;
+    return n;
+}
+
+// A pixel of a buffer, as b | g<<8 | r<<16.
+inline uint32_t PixelOf(const unsigned char* buffer, const CSaverWnd& wnd, int x, int y)
+{
+    const unsigned char* p = buffer + ((size_t)y * wnd.m_nWidth + x) * 3;
+    return p[0] | (p[1] << 8) | (p[2] << 16);
+}
+inline uint32_t WorkAt(const CSaverWnd& wnd, int x, int y)
+{
+    return PixelOf(wnd.m_pWork, wnd, x, y);
+}
+inline uint32_t ImageAt(const CSaverWnd& wnd, int x, int y)
+{
+    return PixelOf(wnd.m_pImage, wnd, x, y);
+}
