@@ -5,12 +5,6 @@ source "$(dirname "$0")/lib.sh"
 work=$SHOTS/show
 mkdir -p "$work"
 
-# A full-screen window counts as managed in Wine's X11 driver, and with no window manager on the
-# display its hiding waits 2 s for one; the test does without, and puts the prefix back after.
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Managed /t REG_SZ /d N /f >/dev/null || fail "reg add Managed"
-trap 'wine reg delete "$x11key" /v Managed /f >/dev/null 2>&1' EXIT
-
 cp "$ROOT/res/sample.gif" "$WINEPREFIX/drive_c/sample.gif" || fail "cannot copy the sample"
 only_wipe() {
   reg_reset
