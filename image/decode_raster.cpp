@@ -39,6 +39,14 @@ void BuildPalette(const unsigned char* table, unsigned char (*palette)[3])
 
 LzwState g_decoder;   // one decode at a time; fixed storage, nothing allocated per image
 
+// Most pixels only take the next byte of a string already decoded; that much is done here,
+// without a call.
+inline int NextIndex(LzwState& s, std::FILE* file)
+{
+    if (!s.firstCode && s.stackTop > 0) return s.stack[--s.stackTop];
+    return LzwNextIndex(s, file, FALSE, s.minCodeSize);
+}
+
 }  // namespace
 
 int DecodeRaster(std::FILE* file, unsigned char* buffer, int width, int height,
@@ -56,7 +64,7 @@ int DecodeRaster(std::FILE* file, unsigned char* buffer, int width, int height,
     unsigned char* out = buffer;
     int x = 0;
     for (;;) {
-        int index = LzwNextIndex(g_decoder, file, FALSE, minCodeSize);
+        int index = NextIndex(g_decoder, file);
         if (index < 0) break;
         const unsigned char* colour = palette[index < 256 ? index : 256];
         out[0] = colour[0];
