@@ -146,8 +146,8 @@ int Dialog::DoModal()
     run.owner = m_hParent ? m_hParent : ds.open.empty() ? nullptr : ds.open.back();
     run.hwnd = CreatePlainWindow({0, 0, 100, 100});
     State().windows[run.hwnd].parent = run.owner;
-    for (const ControlSpec& spec : tmpl->second)
-        run.controls[spec.id] = Control{spec.kind, spec.text};
+    for (const ControlSpec& item : tmpl->second)
+        run.controls[item.id] = Control{item.kind, item.text};
     std::vector<Step> script;
     if (!ds.scripts.empty()) {
         script = std::move(ds.scripts.front());
