@@ -39,12 +39,57 @@ void BuildPalette(const unsigned char* table, unsigned char (*palette)[3])
 
 LzwState g_decoder;   // one decode at a time; fixed storage, nothing allocated per image
 
-// Most pixels only take the next byte of a string already decoded; that much is done here,
-// without a call.
-inline int NextIndex(LzwState& s, std::FILE* file)
+// Where the next pixel goes.
+struct Placement {
+    unsigned char* buffer;
+    int width;
+    int height;
+    BOOL interlaced;
+    RowCursor cursor;
+    int x = 0;
+    unsigned char* out;
+};
+
+// Moves on by n pixels of the current row, to the next row when it is full; false when the
+// picture is full.
+bool Advance(Placement& p, int n)
 {
-    if (!s.firstCode && s.stackTop > 0) return s.stack[--s.stackTop];
-    return LzwNextIndex(s, file, FALSE, s.minCodeSize);
+    p.x += n;
+    p.out += 3 * n;
+    if (p.x < p.width) return true;
+    p.x = 0;
+    if (!NextRow(p.cursor, p.height, p.interlaced)) return false;
+    p.out = p.buffer + static_cast<size_t>(p.cursor.row) * p.width * 3;
+    return true;
+}
+
+void PutPixel(unsigned char* out, const unsigned char* colour)
+{
+    out[0] = colour[0];
+    out[1] = colour[1];
+    out[2] = colour[2];
+}
+
+// Places as much of the decoded string still waiting on the stack as fits in room pixels, in
+// the order LzwNextIndex would hand it out, without a call per pixel; gives the count placed.
+int PlaceWaiting(LzwState& s, unsigned char* out, int room, const unsigned char (*palette)[3])
+{
+    const int n = s.stackTop < room ? s.stackTop : room;
+    const uint8_t* top = s.stack + s.stackTop;
+    for (int i = 1; i <= n; ++i, out += 3) PutPixel(out, palette[top[-i]]);
+    s.stackTop -= n;
+    return n;
+}
+
+// Places the string of one code; false when the picture is full.
+bool PlaceString(Placement& p, int index, const unsigned char (*palette)[3])
+{
+    PutPixel(p.out, palette[index < 256 ? index : 256]);
+    if (!Advance(p, 1)) return false;
+    while (g_decoder.stackTop > 0) {
+        if (!Advance(p, PlaceWaiting(g_decoder, p.out, p.width - p.x, palette))) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -59,23 +104,10 @@ int DecodeRaster(std::FILE* file, unsigned char* buffer, int width, int height,
 
     unsigned char palette[257][3];
     BuildPalette(colourTable, palette);
-    const size_t rowBytes = static_cast<size_t>(width) * 3;
-    RowCursor cursor;
-    unsigned char* out = buffer;
-    int x = 0;
+    Placement placement{buffer, width, height, interlaced, RowCursor(), 0, buffer};
     for (;;) {
-        int index = NextIndex(g_decoder, file);
-        if (index < 0) break;
-        const unsigned char* colour = palette[index < 256 ? index : 256];
-        out[0] = colour[0];
-        out[1] = colour[1];
-        out[2] = colour[2];
-        out += 3;
-        if (++x == width) {
-            x = 0;
-            if (!NextRow(cursor, height, interlaced)) break;
-            out = buffer + static_cast<size_t>(cursor.row) * rowBytes;
-        }
+        const int index = LzwNextIndex(g_decoder, file, FALSE, minCodeSize);
+        if (index < 0 || !PlaceString(placement, index, palette)) break;
     }
     return 1;
 }
