@@ -34,10 +34,8 @@ struct POINT { int32_t x, y; };
 #define WM_ACTIVATE 0x0006
 #define WM_PAINT 0x000F
 #define WM_CLOSE 0x0010
-#define WM_QUIT 0x0012
 #define WM_ACTIVATEAPP 0x001C
 #define WM_SETCURSOR 0x0020
-#define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_NCACTIVATE 0x0086
 #define WM_KEYDOWN 0x0100
@@ -58,7 +56,6 @@ struct POINT { int32_t x, y; };
 
 #define SC_CLOSE 0xF060
 #define SC_SCREENSAVE 0xF140
-#define SC_MINIMIZE 0xF020
 
 #define CS_VREDRAW 0x0001
 #define CS_HREDRAW 0x0002
