@@ -1,8 +1,7 @@
 // 3 Color Squares: the squares subdivision run on each colour channel by itself, one rectangle
 // of red, one of green, one of blue in turn, each channel from its own random grid.
 #include "saver/saver_wnd.h"
-#include "saver/random.h"
-#include "tile_stack.h"
+#include "square_geometry.h"
 
 #include <cstddef>
 #include <new>
@@ -18,26 +17,17 @@ struct PlaneBounds {
     int nChannel;
 };
 
-int DrawGridCount()
-{
-    return (int)((unsigned)SaverRand() % 3 + 2);
-}
-
 CPlaneRect* NewRect(int x0, int y0, int x1, int y1, int edgeY0, int edgeY1, int edgeX0,
                     int edgeX1, int nChannel)
 {
     return new (std::nothrow) CPlaneRect(x0, y0, x1, y1, edgeY0, edgeY1, edgeX0, edgeX1, nChannel);
 }
 
-// Grid cell (i, j) of an a x b grid, its bounds k * length / n, unsigned, widened so they
-// cannot wrap.
+// Grid cell (i, j) of an a x b grid.
 CPlaneRect* NewGridRect(int i, int j, int a, int b, int width, int height, int nChannel)
 {
-    auto line = [](int k, int length, int n) {
-        return (int)((uint64_t)(unsigned)k * (uint32_t)length / (unsigned)n);
-    };
-    return NewRect(line(i, width, a), line(j, height, b), line(i + 1, width, a),
-                   line(j + 1, height, b), kUnscanned, kUnscanned, kUnscanned, kUnscanned,
+    return NewRect(GridLine(i, width, a), GridLine(j, height, b), GridLine(i + 1, width, a),
+                   GridLine(j + 1, height, b), kUnscanned, kUnscanned, kUnscanned, kUnscanned,
                    nChannel);
 }
 
@@ -71,27 +61,21 @@ void FillInterior(CSaverWnd& wnd, const PlaneBounds& r, int value)
     }
 }
 
-// Cuts across the longer side (between columns on a tie); the halves leave out the border lines
-// revealed in full, and the half with the higher columns or rows is pushed last.
+// Cuts the rectangle in two; the half with the higher columns or rows is pushed last, and the
+// edge along the cut is scanned anew in each half.
 void CutRect(CPlaneRectStack& stack, const PlaneBounds& r)
 {
-    const int mx = (int)(((int64_t)r.x0 + r.x1) / 2);
-    const int my = (int)(((int64_t)r.y0 + r.y1) / 2);
-    const int x0 = r.edgeX0 == kUnscanned ? r.x0 + 1 : r.x0;
-    const int x1 = r.edgeX1 == kUnscanned ? r.x1 - 1 : r.x1;
-    const int y0 = r.edgeY0 == kUnscanned ? r.y0 + 1 : r.y0;
-    const int y1 = r.edgeY1 == kUnscanned ? r.y1 - 1 : r.y1;
-    CPlaneRect* first;
-    CPlaneRect* second;
-    if (mx - r.x0 >= my - r.y0) {
-        first = NewRect(x0, y0, mx, y1, r.edgeY0, r.edgeY1, r.edgeX0, kUnscanned, r.nChannel);
-        second = NewRect(mx + 1, y0, x1, y1, r.edgeY0, r.edgeY1, kUnscanned, r.edgeX1, r.nChannel);
+    SquareBounds a, b;
+    const int c = r.nChannel;
+    if (CutAcrossLongerSide({r.x0, r.x1, r.y0, r.y1}, r.edgeX0 != kUnscanned,
+                            r.edgeX1 != kUnscanned, r.edgeY0 != kUnscanned,
+                            r.edgeY1 != kUnscanned, a, b)) {
+        stack.Push(NewRect(a.x0, a.y0, a.x1, a.y1, r.edgeY0, kUnscanned, r.edgeX0, r.edgeX1, c));
+        stack.Push(NewRect(b.x0, b.y0, b.x1, b.y1, kUnscanned, r.edgeY1, r.edgeX0, r.edgeX1, c));
     } else {
-        first = NewRect(x0, y0, x1, my, r.edgeY0, kUnscanned, r.edgeX0, r.edgeX1, r.nChannel);
-        second = NewRect(x0, my + 1, x1, y1, kUnscanned, r.edgeY1, r.edgeX0, r.edgeX1, r.nChannel);
+        stack.Push(NewRect(a.x0, a.y0, a.x1, a.y1, r.edgeY0, r.edgeY1, r.edgeX0, kUnscanned, c));
+        stack.Push(NewRect(b.x0, b.y0, b.x1, b.y1, r.edgeY0, r.edgeY1, kUnscanned, r.edgeX1, c));
     }
-    stack.Push(first);
-    stack.Push(second);
 }
 
 }  // namespace

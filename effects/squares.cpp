@@ -1,18 +1,12 @@
 // Squares, and erasing with squares: a random grid of tiles, each revealed along its border and
 // filled at once when the border is of one colour, cut in two across its longer side otherwise.
 #include "saver/saver_wnd.h"
-#include "saver/random.h"
+#include "square_geometry.h"
 #include "tile_stack.h"
 
 #include <cstddef>
 
 namespace {
-
-// Grid line k of n across a length: k * length / n, unsigned, widened so it cannot wrap.
-int GridLine(int k, int length, int n)
-{
-    return (int)((uint64_t)(unsigned)k * (uint32_t)length / (unsigned)n);
-}
 
 // Reveals (or when erasing blackens) one edge of the tile, if it is still to be scanned, and
 // gives it the one colour it has or marks it for scanning again further in.
@@ -51,22 +45,19 @@ void FillInterior(CSaverWnd& wnd, const TileRect& t, uint32_t colour)
     }
 }
 
-// Cuts the tile across its longer side (between columns on a tie). Each half leaves out the
-// border lines already revealed in full; the half with the higher rows or columns goes on top.
+// Cuts the tile in two; the half with the higher rows or columns goes on top, and the edge
+// along the cut is scanned anew in each half.
 void CutTile(const TileRect& t)
 {
-    const int mx = (int)(((int64_t)t.x0 + t.x1) / 2);
-    const int my = (int)(((int64_t)t.y0 + t.y1) / 2);
-    const int x0 = EdgeUnscanned(t.edgeX0) ? t.x0 + 1 : t.x0;
-    const int x1 = EdgeUnscanned(t.edgeX1) ? t.x1 - 1 : t.x1;
-    const int y0 = EdgeUnscanned(t.edgeY0) ? t.y0 + 1 : t.y0;
-    const int y1 = EdgeUnscanned(t.edgeY1) ? t.y1 - 1 : t.y1;
-    if (my - t.y0 > mx - t.x0) {
-        PushTile(x0, y0, x1, my, t.edgeY0, kEdgeUnscanned, t.edgeX0, t.edgeX1);
-        PushTile(x0, my + 1, x1, y1, kEdgeUnscanned, t.edgeY1, t.edgeX0, t.edgeX1);
+    SquareBounds a, b;
+    if (CutAcrossLongerSide({t.x0, t.x1, t.y0, t.y1}, !EdgeUnscanned(t.edgeX0),
+                            !EdgeUnscanned(t.edgeX1), !EdgeUnscanned(t.edgeY0),
+                            !EdgeUnscanned(t.edgeY1), a, b)) {
+        PushTile(a.x0, a.y0, a.x1, a.y1, t.edgeY0, kEdgeUnscanned, t.edgeX0, t.edgeX1);
+        PushTile(b.x0, b.y0, b.x1, b.y1, kEdgeUnscanned, t.edgeY1, t.edgeX0, t.edgeX1);
     } else {
-        PushTile(x0, y0, mx, y1, t.edgeY0, t.edgeY1, t.edgeX0, kEdgeUnscanned);
-        PushTile(mx + 1, y0, x1, y1, t.edgeY0, t.edgeY1, kEdgeUnscanned, t.edgeX1);
+        PushTile(a.x0, a.y0, a.x1, a.y1, t.edgeY0, t.edgeY1, t.edgeX0, kEdgeUnscanned);
+        PushTile(b.x0, b.y0, b.x1, b.y1, t.edgeY0, t.edgeY1, kEdgeUnscanned, t.edgeX1);
     }
 }
 
@@ -74,8 +65,8 @@ void CutTile(const TileRect& t)
 
 void CSaverWnd::ShowSquares(BOOL bErase)
 {
-    const int cols = (int)((unsigned)SaverRand() % 3 + 2);
-    const int rows = (int)((unsigned)SaverRand() % 3 + 2);
+    const int cols = DrawGridCount();
+    const int rows = DrawGridCount();
     for (int g = 0; g < cols; ++g)
         for (int l = 0; l < rows; ++l)
             PushTile(GridLine(g, m_nWidth, cols), GridLine(l, m_nHeight, rows),
