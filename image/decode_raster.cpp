@@ -85,6 +85,13 @@ int PlaceWaiting(LzwState& s, unsigned char* out, int room, const unsigned char 
 bool PlaceString(Placement& p, int index, const unsigned char (*palette)[3])
 {
     PutPixel(p.out, palette[index < 256 ? index : 256]);
+    // Most strings fit in what is left of the row: one move on for the whole string.
+    if (g_decoder.stackTop < p.width - p.x - 1) {
+        const int n = PlaceWaiting(g_decoder, p.out + 3, g_decoder.stackTop, palette);
+        p.x += n + 1;
+        p.out += 3 * (n + 1);
+        return true;
+    }
     if (!Advance(p, 1)) return false;
     while (g_decoder.stackTop > 0) {
         if (!Advance(p, PlaceWaiting(g_decoder, p.out, p.width - p.x, palette))) return false;
