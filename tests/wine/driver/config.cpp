@@ -314,6 +314,10 @@ int Config(const Args& args)
     }
     s.dlg = WaitForConfigDialog(s, 15000);
     Say(s.dlg ? "dialog found" : "no dialog");
+    // A program the user starts is in front; the driver hands it the foreground as the system
+    // would, so that closing a box above the dialog gives the activation back to the dialog.
+    if (s.dlg)
+        SetForegroundWindow(s.dlg);
     bool ok = s.dlg != nullptr;
     for (size_t i = split + 1; ok && i < args.size(); ++i)
         ok = Act(s, args[i]);
