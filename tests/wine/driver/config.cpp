@@ -16,18 +16,6 @@ struct Session {
     HWND dlg = nullptr;
 };
 
-// Waits while answering the messages sent to the host window by the saver.
-void Pump(DWORD ms)
-{
-    DWORD start = GetTickCount();
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    } while (GetTickCount() - start < ms);
-}
-
 bool IsDialogBox(HWND hwnd)
 {
     return ClassOf(hwnd) == "#32770";
@@ -71,12 +59,12 @@ HWND WaitForConfigDialog(const Session& s, DWORD ms)
 BOOL CALLBACK ListChild(HWND hwnd, LPARAM)
 {
     Say("control id=%d class=%s text=%s", GetDlgCtrlID(hwnd), ClassOf(hwnd).c_str(),
-        Utf8(TextOf(hwnd)).c_str());
+        fw::Narrow(TextOf(hwnd)).c_str());
     RECT r = {};
     GetWindowRect(hwnd, &r);
     MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
     Say("style id=%d text=%s style=0x%08lx at=%ld,%ld size=%ldx%ld", GetDlgCtrlID(hwnd),
-        Utf8(TextOf(hwnd)).c_str(), (unsigned long)GetWindowLongW(hwnd, GWL_STYLE), r.left, r.top,
+        fw::Narrow(TextOf(hwnd)).c_str(), (unsigned long)GetWindowLongW(hwnd, GWL_STYLE), r.left, r.top,
         r.right - r.left, r.bottom - r.top);
     return TRUE;
 }
@@ -85,7 +73,7 @@ BOOL CALLBACK ListStaticText(HWND hwnd, LPARAM)
 {
     std::wstring text = TextOf(hwnd);
     if (ClassOf(hwnd) == "Static" && !text.empty()) {
-        std::string line = Utf8(text);
+        std::string line = fw::Narrow(text);
         for (char& c : line)
             if (c == '\n' || c == '\r')
                 c = '|';
@@ -109,13 +97,13 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 void State(const Session& s)
 {
     HWND edit = GetDlgItem(s.dlg, 1000);
-    Say("delay=%s", Utf8(TextOf(edit)).c_str());
+    Say("delay=%s", fw::Narrow(TextOf(edit)).c_str());
     for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046})
         Say("check %d=%d", id, (int)Send(GetDlgItem(s.dlg, id), BM_GETCHECK, 0, 0));
     HWND track = GetDlgItem(s.dlg, 1040);
     Say("trackbar pos=%d range=%d-%d", (int)Send(track, TBM_GETPOS, 0, 0),
         (int)Send(track, TBM_GETRANGEMIN, 0, 0), (int)Send(track, TBM_GETRANGEMAX, 0, 0));
-    Say("gifname=%s", Utf8(TextOf(GetDlgItem(s.dlg, 1042))).c_str());
+    Say("gifname=%s", fw::Narrow(TextOf(GetDlgItem(s.dlg, 1042))).c_str());
 }
 
 // Where the keyboard focus of the dialog's thread is, and what of the edit box is selected.
@@ -142,7 +130,7 @@ bool MessageBoxAction(const Session& s)
         Say("no message box");
         return false;
     }
-    Say("msgbox caption=%s", Utf8(TextOf(box)).c_str());
+    Say("msgbox caption=%s", fw::Narrow(TextOf(box)).c_str());
     EnumChildWindows(box, ListStaticText, 0);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     if (!WaitGone(box, 5000))
@@ -162,7 +150,7 @@ bool AboutAction(const Session& s, bool byEscape)
         return false;
     }
     Pump(200);
-    Say("about caption=%s owner-is-dialog=%d", Utf8(TextOf(about)).c_str(),
+    Say("about caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(about)).c_str(),
         GetWindow(about, GW_OWNER) == s.dlg);
     EnumChildWindows(about, ListStaticText, 0);
     if (byEscape) {
@@ -195,11 +183,11 @@ bool ChooseGifAction(const Session& s, const std::wstring& path)
         return false;
     }
     Pump(500);
-    Say("file dialog caption=%s owner-is-dialog=%d", Utf8(TextOf(open)).c_str(),
+    Say("file dialog caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(open)).c_str(),
         GetWindow(open, GW_OWNER) == s.dlg);
     HWND edit = nullptr;
     EnumChildWindows(open, FindEdit, reinterpret_cast<LPARAM>(&edit));
-    Say("file name box=%s", edit ? Utf8(TextOf(edit)).c_str() : "(none)");
+    Say("file name box=%s", edit ? fw::Narrow(TextOf(edit)).c_str() : "(none)");
     if (!edit)
         return false;
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
@@ -261,26 +249,10 @@ bool Act(Session& s, const std::wstring& action)
     } else if (verb == L"sleep") {
         Pump((DWORD)_wtoi(rest.c_str()));
     } else {
-        Say("error unknown action %s", Utf8(action).c_str());
+        Say("error unknown action %s", fw::Narrow(action).c_str());
         return false;
     }
     return true;
-}
-
-LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-HWND MakeHost()
-{
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ConfigHost";
-    RegisterClassW(&wc);
-    return CreateWindowExW(0, L"ConfigHost", L"Display settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                           600, 400, 300, 200, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 // The saver's arguments, with "{host}" replaced by the handle of a window made for the purpose.
@@ -291,7 +263,8 @@ Args SaverArgs(Session& s, const Args& args)
         size_t at = arg.find(L"{host}");
         if (at != std::wstring::npos) {
             if (!s.host)
-                s.host = MakeHost();
+                s.host = MakeHostWindow(L"Display settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
+                                         400, 300, 200);
             arg.replace(at, 6, std::to_wstring((uintptr_t)s.host));
         }
         out.push_back(arg);

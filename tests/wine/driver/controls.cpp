@@ -9,7 +9,7 @@ namespace {
 std::string OneLine(const std::wstring& text)
 {
     std::string out;
-    for (char c : Utf8(text)) {
+    for (char c : fw::Narrow(text)) {
         if (c == '\n')
             out += "\\n";
         else if (c != '\r')

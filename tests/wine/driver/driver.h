@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+#include "utf.h"
+
 #include <string>
 #include <vector>
 
@@ -22,4 +24,8 @@ std::vector<HWND> TopWindowsOf(DWORD pid);
 std::string ClassOf(HWND hwnd);
 // Reads a window's text with WM_GETTEXT, which works across processes.
 std::wstring TextOf(HWND hwnd);
-std::string Utf8(const std::wstring& text);
+// Dispatches this program's messages for about ms milliseconds.
+void Pump(DWORD ms);
+// A plain white window standing in for a window of the system's; the thread's message loop
+// ends when it is destroyed.
+HWND MakeHostWindow(const wchar_t* title, DWORD style, int x, int y, int width, int height);

@@ -6,36 +6,6 @@
 
 namespace {
 
-LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
-{
-    if (msg == WM_DESTROY)
-        PostQuitMessage(0);
-    return DefWindowProcW(hwnd, msg, wParam, lParam);
-}
-
-HWND MakeHost(DWORD style, int width, int height)
-{
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
-    wc.lpszClassName = L"PreviewHost";
-    RegisterClassW(&wc);
-    return CreateWindowExW(0, L"PreviewHost", L"Vorlix preview", style, 100, 100, width, height,
-                           nullptr, nullptr, wc.hInstance, nullptr);
-}
-
-void Pump(DWORD ms)
-{
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        Sleep(10);
-    }
-}
-
 HWND FindChildOf(HWND host, DWORD pid, DWORD waitMs)
 {
     DWORD start = GetTickCount();
@@ -68,7 +38,8 @@ int Preview(const Args& args)
 {
     if (args.empty())
         return 2;
-    HWND host = MakeHost(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 152, 112);
+    HWND host = MakeHostWindow(L"Vorlix preview", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
+                               152, 112);
     PROCESS_INFORMATION pi;
     if (!StartProcess(args[0], {L"/p", std::to_wstring((uintptr_t)host)}, pi)) {
         Say("error cannot start");
@@ -105,7 +76,8 @@ int Host(const Args& args)
 {
     if (args.empty())
         return 2;
-    HWND host = MakeHost(WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 320, 240);
+    HWND host = MakeHostWindow(L"Vorlix preview",
+                               WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100, 320, 240);
     PROCESS_INFORMATION pi;
     if (!StartProcess(args[0], {L"/p", std::to_wstring((uintptr_t)host)}, pi))
         return 1;

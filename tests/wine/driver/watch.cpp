@@ -13,7 +13,7 @@ void Describe(HWND hwnd)
     LONG exStyle = GetWindowLongW(hwnd, GWL_EXSTYLE);
     Say("window %lu class=%s rect=%ld,%ld,%ld,%ld popup=%d topmost=%d text=%s",
         (unsigned long)(uintptr_t)hwnd, ClassOf(hwnd).c_str(), r.left, r.top, r.right, r.bottom,
-        (style & WS_POPUP) != 0, (exStyle & WS_EX_TOPMOST) != 0, Utf8(TextOf(hwnd)).c_str());
+        (style & WS_POPUP) != 0, (exStyle & WS_EX_TOPMOST) != 0, fw::Narrow(TextOf(hwnd)).c_str());
 }
 
 // Keys go to the foreground window's focus. The system hands the foreground to a starting saver;

@@ -17,6 +17,13 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+LRESULT CALLBACK HostProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
 std::wstring Quoted(const std::wstring& arg)
 {
     if (!arg.empty() && arg.find_first_of(L" \t\"") == std::wstring::npos)
@@ -48,7 +55,7 @@ std::string ClassOf(HWND hwnd)
 {
     wchar_t name[256] = {};
     GetClassNameW(hwnd, name, 256);
-    return Utf8(name);
+    return fw::Narrow(name);
 }
 
 std::wstring TextOf(HWND hwnd)
@@ -57,4 +64,27 @@ std::wstring TextOf(HWND hwnd)
     SendMessageTimeoutW(hwnd, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000,
                         nullptr);
     return text;
+}
+
+void Pump(DWORD ms)
+{
+    DWORD start = GetTickCount();
+    do {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (GetTickCount() - start < ms);
+}
+
+HWND MakeHostWindow(const wchar_t* title, DWORD style, int x, int y, int width, int height)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = HostProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hbrBackground = (HBRUSH)GetStockObject(WHITE_BRUSH);
+    wc.lpszClassName = L"DriverHost";
+    RegisterClassW(&wc);   // fails harmlessly when the class is there already
+    return CreateWindowExW(0, L"DriverHost", title, style, x, y, width, height, nullptr, nullptr,
+                           wc.hInstance, nullptr);
 }
