@@ -1,5 +1,6 @@
 #include "support/saver_fixture.h"
 
+#include "cut_cases.h"
 #include "effects/tile_stack.h"
 
 #include <vector>
@@ -145,18 +146,7 @@ TEST_F(SquaresTest, ErasingCutsLikeDrawingAndLeavesAllBlack)
 // Tiles pushed by hand on noise, so that every edge scanned has several colours.
 TEST_F(SquaresTest, CutsAcrossTheLongerSideBetweenColumnsOnATie)
 {
-    struct Half {
-        int x0, x1, y0, y1;
-    };
-    struct Case {
-        int x1, y1;        // tile from (0, 0); 10 x 7 pixels is x1 = 9, y1 = 6
-        Half first, second;
-    } cases[] = {
-        {9, 6, {1, 4, 1, 5}, {5, 8, 1, 5}},   // 10 wide, 7 high: between columns 4 and 5
-        {8, 8, {1, 4, 1, 7}, {5, 7, 1, 7}},   // 9 by 9, a tie: between columns
-        {6, 9, {1, 5, 1, 4}, {1, 5, 5, 8}},   // 7 wide, 10 high: between rows 4 and 5
-    };
-    for (const Case& c : cases) {
+    for (const CutCase& c : kCutCases) {
         auto wnd = MakeWindow();
         SetPicture(*wnd, 12, 12, Noise);
         PushTile(0, 0, c.x1, c.y1, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
