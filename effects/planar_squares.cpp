@@ -1,5 +1,6 @@
 // 3 Color Squares: the squares subdivision run on each colour channel by itself, one rectangle
 // of red, one of green, one of blue in turn, each channel from its own random grid.
+#include "image/channel.h"
 #include "saver/saver_wnd.h"
 #include "square_geometry.h"
 
@@ -52,7 +53,7 @@ void ScanEdge(CSaverWnd& wnd, const PlaneBounds& r, TileEdge which, int& edge)
 // Writes the value into the channel's byte of every interior pixel; the other bytes stay.
 void FillInterior(CSaverWnd& wnd, const PlaneBounds& r, int value)
 {
-    const size_t byte = r.nChannel == 1 ? 1 : r.nChannel == 2 ? 0 : 2;
+    const size_t byte = ChannelByte(r.nChannel);
     const size_t width = (size_t)wnd.m_nWidth;
     for (int y = r.y0 + 1; y < r.y1; ++y) {
         unsigned char* out = wnd.m_pWork + ((size_t)y * width + (size_t)r.x0 + 1) * 3 + byte;

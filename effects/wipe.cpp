@@ -1,5 +1,6 @@
 // Wipe and EraseWipe: three sweeps of columns, one colour channel each (blue from the left, red
 // from the right, green from the left), copying the channel from the source or writing 0.
+#include "image/channel.h"
 #include "saver/saver_wnd.h"
 
 #include <cstddef>
@@ -41,8 +42,7 @@ void CSaverWnd::WipeColumn(int nChannel, BOOL bErase)
     int x = m_nWipeColumn;
     if (x < 0 || x > m_nWidth - 1 || !m_pImage || !m_pWork)
         return;
-    // Bytes are blue, green, red: channel 1 is byte 1, channel 2 byte 0, any other byte 2.
-    size_t b = nChannel == 1 ? 1 : nChannel == 2 ? 0 : 2;
+    size_t b = ChannelByte(nChannel);
     size_t stride = (size_t)m_nWidth * 3;
     size_t o = (size_t)x * 3 + b;
     for (int y = 0; y < m_nHeight; ++y, o += stride)

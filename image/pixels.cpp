@@ -1,5 +1,6 @@
 // The pixel operations through which the effects reveal and clear the picture: each is a
 // bounds test and a copy of at most three bytes.
+#include "image/channel.h"
 #include "saver/saver_wnd.h"
 
 #include <cstddef>
@@ -44,8 +45,7 @@ int CSaverWnd::RevealChannel(int nChannel, int x, int y)
 {
     if (m_pImage == nullptr || m_pWork == nullptr) return 0;
     if (x < 0 || x >= m_nWidth || y < 0 || y >= m_nHeight) return 0;
-    // Channel 1 is green, 2 blue, and every other number red.
-    const size_t b = nChannel == 1 ? 1 : nChannel == 2 ? 0 : 2;
+    const size_t b = ChannelByte(nChannel);
     const size_t o = Offset(static_cast<uint32_t>(x), static_cast<uint32_t>(y), m_nWidth) + b;
     m_pWork[o] = m_pImage[o];
     return m_pImage[o];
