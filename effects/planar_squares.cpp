@@ -113,8 +113,7 @@ void CSaverWnd::ShowPlanarSquares()
         if (!r0 && !r1 && !r2)
             break;
     }
-    if (IsWindow() && !m_bStop)
-        ShowWork();
+    ShowWorkIfShowing();
 }
 
 BOOL CSaverWnd::PlanarSquaresStep(CPlaneRectStack* pStack)

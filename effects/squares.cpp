@@ -82,8 +82,7 @@ void CSaverWnd::ShowSquares(BOOL bErase)
                 break;
         }
     }
-    if (IsWindow() && !m_bStop)
-        ShowWork();
+    ShowWorkIfShowing();
     ClearTiles();
 }
 

@@ -15,16 +15,14 @@ void CSaverWnd::ShowTessell()
         TessellPass();
         if (m_bStop)
             return;
-        if (IsWindow() && !m_bStop)
-            ShowWork();
+        ShowWorkIfShowing();
         BusyWait();
         m_nThreshold = (uint8_t)(m_nThreshold - 1);
         m_nBlockSize /= 2;
         if (m_bStop)
             return;
     }
-    if (IsWindow() && !m_bStop)
-        ShowWork();
+    ShowWorkIfShowing();
 }
 
 namespace {

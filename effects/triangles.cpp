@@ -37,14 +37,12 @@ void RunChains(CSaverWnd& wnd, TriangleRec* chains, const int* modes, int nChain
                 r = r || split;
             chains[i].CopyFrom(out);
         }
-        if (wnd.IsWindow() && !wnd.m_bStop)
-            wnd.ShowWork();
+        wnd.ShowWorkIfShowing();
         wnd.BusyWait();
         if (!r || wnd.m_bStop)
             break;
     }
-    if (wnd.IsWindow() && !wnd.m_bStop)
-        wnd.ShowWork();
+    wnd.ShowWorkIfShowing();
 }
 
 // Applies the paint mode to the pixels left .. right of row y: a whole pixel revealed, a pixel

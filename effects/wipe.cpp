@@ -28,8 +28,7 @@ void CSaverWnd::ShowWipe(BOOL bErase)
     WipeSweep(*this, 2, bErase, 0, 1);
     WipeSweep(*this, 0, bErase, m_nWidth - 1, -1);
     WipeSweep(*this, 1, bErase, 0, 1);
-    if (IsWindow() && !m_bStop)
-        ShowWork();
+    ShowWorkIfShowing();
 }
 
 void CSaverWnd::WipeColumn(int nChannel, BOOL bErase)

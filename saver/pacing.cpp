@@ -18,6 +18,12 @@ void CSaverWnd::ShowWork()
         PresentBuffer(dc.m_hDC);
 }
 
+void CSaverWnd::ShowWorkIfShowing()
+{
+    if (IsWindow() && !m_bStop)
+        ShowWork();
+}
+
 // Pauses for m_nDelay ms without letting a message through, but sleeps instead of spinning and
 // ends as soon as something waits, so the next step's pump answers input at once. The unsigned
 // difference keeps the length right when the tick count wraps.
@@ -41,8 +47,7 @@ void CSaverWnd::CountStep(int& counter)
         ++counter;
         return;
     }
-    if (IsWindow() && !m_bStop)
-        ShowWork();
+    ShowWorkIfShowing();
     BusyWait();
     counter = 0;
 }

@@ -39,6 +39,8 @@ public:
     // Presentation and pacing (saver/).
     void PresentBuffer(HDC hdc);
     void ShowWork();
+    // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
+    void ShowWorkIfShowing();
     void PumpWaitingMessage();
     void BusyWait();
     // One step of an effect loop for the granularity counter: after every m_nGranularity + 1

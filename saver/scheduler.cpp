@@ -92,8 +92,8 @@ void CSaverWnd::RunScheduler()
 
         // Every effect step pumps once, so an unchanged count means the pick made no step.
         const unsigned stepsBefore = m_nPumpCalls;
-        if (RunPick(*this, pick, previous) && IsWindow() && !m_bStop)
-            ShowWork();
+        if (RunPick(*this, pick, previous))
+            ShowWorkIfShowing();
         previous = pick;
         if (m_nPumpCalls == stepsBefore && !m_bStop)
             WaitWhenIdle();
