@@ -3,6 +3,7 @@
 #include "image/gif_reader.h"
 
 #include "image/lzw_decoder.h"
+#include "image/picture_memory.h"
 #include "platform/file.h"
 
 #include <cstdio>
@@ -114,10 +115,10 @@ unsigned char* ReadImage(std::FILE* f, int& width, int& height, std::string& err
         error = "Error, image has no pixels.\nGiving up";
         return nullptr;
     }
-    const uint64_t size = uint64_t(width) * uint64_t(height) * 3;
+    const size_t size = size_t(width) * size_t(height) * 3;
     // Cleared, so that pixels that short or damaged data never reaches are black.
     std::unique_ptr<unsigned char[]> pixels(
-        size > UINT32_MAX ? nullptr : new (std::nothrow) unsigned char[size]());
+        PictureFits(width, height) ? new (std::nothrow) unsigned char[size]() : nullptr);
     if (!pixels) {
         error = "Out of Memory in GIFRead";
         return nullptr;

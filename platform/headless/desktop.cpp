@@ -1,6 +1,7 @@
 #include "test_hooks.h"
 
 #include "app.h"
+#include "memory_hooks.h"
 #include "system.h"
 #include "wnd.h"
 
@@ -15,6 +16,7 @@ Desktop& State()
 void Reset()
 {
     State() = Desktop();
+    SetAvailableMemory(kDefaultAvailableMemory);
 }
 
 std::vector<std::string>& MessageBoxes()

@@ -1,0 +1,7 @@
+// The bound on a picture's size: what the machine can hold now, not a fixed figure.
+#pragma once
+
+// Whether the window's buffers for a picture of width x height pixels (the source and the work
+// buffer, 3 bytes a pixel each) fit in half of the physical memory available at this moment.
+// A buffer above 4 GiB is refused as well: the drawing interface takes 32-bit sizes.
+bool PictureFits(int width, int height);

@@ -1,0 +1,64 @@
+// The size bound follows the memory the machine has now: a picture whose two buffers would take
+// more than half of it is refused with the reader's out-of-memory message.
+#include "gif_fixture.h"
+#include "image/gif_reader.h"
+#include "memory_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace gif_fixture;
+
+namespace {
+
+class PictureMemoryTest : public ::testing::Test {
+protected:
+    ~PictureMemoryTest() override { fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory); }
+};
+
+// 100 x 60 pixels: 18,000 bytes a buffer, 36,000 for the source and the work buffer together.
+std::string Picture()
+{
+    const std::vector<int> indices(100 * 60, 1);
+    return WriteTempFile("memory.gif", SimpleGif(100, 60, {{0, 0, 0}, {9, 8, 7}}, indices));
+}
+
+}  // namespace
+
+TEST_F(PictureMemoryTest, RefusedWhenItsBuffersExceedHalfOfWhatIsAvailable)
+{
+    const std::string path = Picture();
+    struct Case {
+        uint64_t available;
+        bool shows;
+    } cases[] = {{72'000, true}, {71'999, false}, {0, false}, {uint64_t(1) << 40, true}};
+    for (const Case& c : cases) {
+        fw::headless::SetAvailableMemory(c.available);
+        CGifReader reader;
+        int width = -1, height = -1;
+        std::unique_ptr<unsigned char[]> pixels(reader.GIFRead(path, &width, &height));
+        EXPECT_EQ(pixels != nullptr, c.shows) << c.available << " bytes available";
+        if (c.shows) {
+            EXPECT_EQ(width, 100);
+            EXPECT_EQ(pixels[3 * 5999 + 2], 9);   // the last pixel's red
+        } else {
+            EXPECT_EQ(reader.m_strError, "Out of Memory in GIFRead");
+            EXPECT_EQ(width, -1);
+        }
+    }
+}
+
+// 65535 x 21845 declared by a tiny file: 4.3 GB a buffer, refused on a machine of 8 GB before
+// anything is allocated.
+TEST_F(PictureMemoryTest, HugeDeclaredSizeIsRefusedWithoutAllocating)
+{
+    const Bytes data = Header() + Screen(0x80) + ColourTable({{0, 0, 0}, {1, 1, 1}}) +
+                       Descriptor(65535, 21845, 0) + ImageData(2, {{4, 3}, {5, 3}}) + Bytes{0x3B};
+    CGifReader reader;
+    int width = -1, height = -1;
+    std::unique_ptr<unsigned char[]> pixels(
+        reader.GIFRead(WriteTempFile("huge.gif", data), &width, &height));
+    EXPECT_EQ(pixels, nullptr);
+    EXPECT_EQ(reader.m_strError, "Out of Memory in GIFRead");
+}
