@@ -1,7 +1,7 @@
 // The image load of the saver window: the decoded picture bottom-up as the source, and a
-// black work buffer of the same size.
+// black work buffer of the same size. A drawing run opens no box: nobody may be there to
+// answer it, so the window keeps the reason and draws it instead.
 #include "image/gif_reader.h"
-#include "platform/message_box.h"
 #include "saver/saver_wnd.h"
 
 #include <cstddef>
@@ -19,12 +19,13 @@ void CSaverWnd::LoadGif()
     m_pWork = nullptr;
     m_nWidth = 0;
     m_nHeight = 0;
+    m_strLoadError.clear();
 
     int width = 0;
     int height = 0;
     unsigned char* image = reader.GIFRead(path, &width, &height);
     if (image == nullptr) {
-        fw::MessageBox(reader.m_strError);
+        m_strLoadError = reader.m_strError;
         return;
     }
     // GIF rows come top-first; the buffers keep them bottom-up, as the bitmap is drawn.
@@ -35,7 +36,7 @@ void CSaverWnd::LoadGif()
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
     unsigned char* work = new (std::nothrow) unsigned char[size];
     if (work == nullptr) {
-        fw::MessageBox("Uh");
+        m_strLoadError = "Uh";
         delete[] image;
         return;
     }

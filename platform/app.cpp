@@ -44,15 +44,16 @@ std::vector<std::string> App::KeyPath(const std::string& section) const
     return {"Software", m_strRegistryKey, m_strProfileName, section};
 }
 
-int App::GetProfileInt(const std::string& section, const std::string& entry, int nDefault)
+int App::GetProfileInt(const std::string& section, const std::string& entry, int nDefault,
+                       KeyAccess access)
 {
-    return ProfileReadInt(KeyPath(section), entry).value_or(nDefault);
+    return ProfileReadInt(KeyPath(section), entry, access).value_or(nDefault);
 }
 
 std::string App::GetProfileString(const std::string& section, const std::string& entry,
-                                  const std::string& strDefault)
+                                  const std::string& strDefault, KeyAccess access)
 {
-    return ProfileReadString(KeyPath(section), entry).value_or(strDefault);
+    return ProfileReadString(KeyPath(section), entry, access).value_or(strDefault);
 }
 
 BOOL App::WriteProfileInt(const std::string& section, const std::string& entry, int nValue)

@@ -1,6 +1,7 @@
 // The application object: the command line, the run, the message loop and the profile
 // (settings) operations, which keep their values under HKEY_CURRENT_USER\Software\<key>\<profile>.
 #pragma once
+#include "profile.h"
 #include "sys.h"
 #include <string>
 #include <vector>
@@ -30,9 +31,13 @@ public:
     void InitControls();
     void SetRegistryKey(const std::string& key);
 
-    int GetProfileInt(const std::string& section, const std::string& entry, int nDefault);
+    // The drawing runs read with KeyAccess::kReadOnly; the configuration run, which writes
+    // afterwards, with the default.
+    int GetProfileInt(const std::string& section, const std::string& entry, int nDefault,
+                      KeyAccess access = KeyAccess::kReadWrite);
     std::string GetProfileString(const std::string& section, const std::string& entry,
-                                 const std::string& strDefault);
+                                 const std::string& strDefault,
+                                 KeyAccess access = KeyAccess::kReadWrite);
     BOOL WriteProfileInt(const std::string& section, const std::string& entry, int nValue);
     BOOL WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& value);

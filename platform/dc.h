@@ -1,7 +1,8 @@
-// Device contexts: the paint context of WM_PAINT and a context for the whole window, and the two
+// Device contexts: the paint context of WM_PAINT and a context for the whole window, and the
 // drawing operations the program needs.
 #pragma once
 #include "sys.h"
+#include <string>
 
 namespace fw {
 
@@ -33,9 +34,14 @@ private:
     HWND m_hWnd;
 };
 
-// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes),
-// scaled to the destination rectangle (StretchDIBits with SRCCOPY).
-void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
-             int srcWidth, int srcHeight, int stride);
+// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes), scaled
+// to the destination rectangle and clipped to the clip rectangle. A shrinking draw averages the
+// pixels it drops (halftone); a draw at full size is a plain copy.
+void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
+             int srcHeight, int stride);
+
+// Draws a message in small light grey letters on black, centred in the area and clipped to it;
+// lines break at line feeds and wherever the area is too narrow.
+void DrawMessageText(HDC hdc, const RECT& area, const std::string& text);
 
 }  // namespace fw

@@ -1,5 +1,7 @@
-// The backends' store of settings: a key path below HKEY_CURRENT_USER, opened or created with
-// read and write access and closed again by every call.
+// The backends' store of settings: a key path below HKEY_CURRENT_USER, opened and closed again by
+// every call. Writes, and reads with KeyAccess::kReadWrite, open every level with read and write
+// access and create what is missing; reads with KeyAccess::kReadOnly ask for reading only and
+// create nothing, so that a key the user may only read still gives its values.
 #pragma once
 #include <optional>
 #include <string>
@@ -9,8 +11,12 @@ namespace fw {
 
 using KeyPath = std::vector<std::string>;
 
-std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name);
-std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name);
+enum class KeyAccess { kReadOnly, kReadWrite };
+
+std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess access);
+// A string stored for expansion has its environment variables expanded.
+std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
+                                             KeyAccess access);
 bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value);
 bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value);
 

@@ -1,4 +1,4 @@
-// The few system services the show needs besides windows: messages, time, screen, cursor.
+// The few system services the show needs besides windows: messages, time, cursor.
 #pragma once
 #include "sys.h"
 #include <string>
@@ -14,8 +14,6 @@ DWORD TickCount();
 // Blocks for up to ms milliseconds, returning early once input or a posted message is waiting.
 void WaitForMessage(DWORD ms);
 
-int ScreenWidth();
-int ScreenHeight();
 void HideCursor();
 
 // The module's file name without directory and extension.

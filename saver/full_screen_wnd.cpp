@@ -1,5 +1,6 @@
 #include "full_screen_wnd.h"
 
+#include "platform/monitors.h"
 #include "platform/system.h"
 
 CFullScreenSaverWnd::CFullScreenSaverWnd() : CSaverWnd(TRUE)
@@ -7,12 +8,26 @@ CFullScreenSaverWnd::CFullScreenSaverWnd() : CSaverWnd(TRUE)
     m_ptFirstMouse = {-1, -1};
 }
 
+// The window covers the virtual screen, so its client coordinates are the screen's moved by the
+// virtual screen's origin.
 BOOL CFullScreenSaverWnd::CreateFullScreen()
 {
-    int height = fw::ScreenHeight();
-    int width = fw::ScreenWidth();
-    RECT rect = {0, 0, width, height};
+    const RECT rect = fw::VirtualScreenRect();
+    for (RECT monitor : fw::MonitorRects()) {
+        monitor.left -= rect.left;
+        monitor.right -= rect.left;
+        monitor.top -= rect.top;
+        monitor.bottom -= rect.top;
+        m_monitorAreas.push_back(monitor);
+    }
     return Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr);
+}
+
+std::vector<RECT> CFullScreenSaverWnd::PresentAreas() const
+{
+    if (m_monitorAreas.empty())
+        return CSaverWnd::PresentAreas();
+    return m_monitorAreas;
 }
 
 LRESULT CFullScreenSaverWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
@@ -56,7 +71,9 @@ LRESULT CFullScreenSaverWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
 
 LRESULT CFullScreenSaverWnd::OnSysCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (wParam == SC_SCREENSAVE || wParam == SC_CLOSE)
+    // The system keeps the low four bits of the command for itself.
+    const WPARAM command = wParam & 0xFFF0;
+    if (command == SC_SCREENSAVE || command == SC_CLOSE)
         return 0;
     Default(WM_SYSCOMMAND, wParam, lParam);
     return 0;

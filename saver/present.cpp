@@ -1,32 +1,40 @@
-// Puts the work buffer on the screen: centred at the image's own size, shrunk to the window's
-// height when the image is taller, never enlarged, cut off at both sides when wider.
+// Puts the work buffer on the screen, the same frame into every area of the window; a window
+// without a picture shows why in each area instead.
 #include "saver_wnd.h"
+
+#include "picture_rect.h"
 
 #include "image/gif_reader.h"
 
-#include <cstdint>
 #include <memory>
+
+std::vector<RECT> CSaverWnd::PresentAreas() const
+{
+    return {GetClientRect()};
+}
 
 void CSaverWnd::PresentBuffer(HDC hdc)
 {
-    if (m_pWork == nullptr || hdc == nullptr)
+    if (hdc == nullptr)
         return;
+    if (m_pWork == nullptr) {
+        if (!m_strLoadError.empty())
+            for (const RECT& area : PresentAreas())
+                fw::DrawMessageText(hdc, area, m_strLoadError);
+        return;
+    }
     int stride = 0;
     std::unique_ptr<unsigned char[]> bits(
         CGifReader().MakeDibBits(m_pWork, m_nWidth, m_nHeight, stride));
     if (!bits)
         return;   // no room this time; the next presentation tries again
+    for (const RECT& area : PresentAreas())
+        PresentInArea(hdc, area, bits.get(), stride);
+}
 
-    const RECT rc = GetClientRect();
-    const int clientHeight = rc.bottom - rc.top;
-    int width = m_nWidth;
-    int height = m_nHeight;
-    if (height > clientHeight) {
-        // A loaded image has a height of at least 1, so this never divides by 0.
-        height = clientHeight;
-        width = (int)((uint32_t)m_nWidth * (uint32_t)clientHeight / (uint32_t)m_nHeight);
-    }
-    const int x = (rc.right - width - rc.left) / 2;
-    const int y = (rc.bottom - height - rc.top) / 2;
-    fw::DrawDib(hdc, x, y, width, height, bits.get(), m_nWidth, m_nHeight, stride);
+// A picture cut off at the sides stays inside its area, off the neighbouring monitor.
+void CSaverWnd::PresentInArea(HDC hdc, const RECT& area, const unsigned char* bits, int stride)
+{
+    const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
+    fw::DrawDib(hdc, dest, area, bits, m_nWidth, m_nHeight, stride);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #define WM_SHOW_SQUARES (WM_USER + 10)
 #define WM_SHOW_PLANARSQUARES (WM_USER + 20)
@@ -38,6 +39,9 @@ public:
 
     // Presentation and pacing (saver/).
     void PresentBuffer(HDC hdc);
+    // The parts of the client area that each show the whole picture: here the client area.
+    virtual std::vector<RECT> PresentAreas() const;
+    void PresentInArea(HDC hdc, const RECT& area, const unsigned char* bits, int stride);
     void ShowWork();
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
@@ -70,6 +74,7 @@ public:
     unsigned char* m_pImage;
     unsigned char* m_pWork;
     std::string m_strGifName;
+    std::string m_strLoadError;   // why no picture was loaded; drawn in its place
     CPlaneRectStack m_stackRed;
     CPlaneRectStack m_stackBlue;
     CPlaneRectStack m_stackGreen;

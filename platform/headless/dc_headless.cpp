@@ -33,18 +33,30 @@ WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
 
 WindowDC::~WindowDC() = default;
 
-void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
-             int srcWidth, int srcHeight, int stride)
+void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
+             int srcHeight, int stride)
 {
     headless::Drawing d;
     d.kind = headless::Drawing::kDib;
     d.hdc = hdc;
-    d.rect = {x, y, x + width, y + height};
+    d.rect = dest;
+    d.clip = clip;
     d.srcWidth = srcWidth;
     d.srcHeight = srcHeight;
     d.stride = stride;
     if (headless::State().keepDibBits)
         d.bits.assign(bits, bits + (size_t)stride * std::max(srcHeight, 0));
+    headless::State().drawings.push_back(std::move(d));
+}
+
+void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
+{
+    headless::Drawing d;
+    d.kind = headless::Drawing::kText;
+    d.hdc = hdc;
+    d.rect = area;
+    d.clip = area;
+    d.text = text;
     headless::State().drawings.push_back(std::move(d));
 }
 

@@ -6,38 +6,57 @@ namespace fw {
 
 namespace {
 
-// Opening a path creates every missing level, as the registry calls do.
-std::string OpenPath(const KeyPath& path)
+// Opening a path for reading only needs every level to be there; opening it for writing creates
+// every missing level, and fails on a key the user may only read.
+std::optional<std::string> OpenPath(const KeyPath& path, KeyAccess access)
 {
+    headless::Desktop& d = headless::State();
     std::string key;
     for (const std::string& part : path) {
         key += key.empty() ? part : "\\" + part;
-        headless::State().profileKeys.insert(key);
+        if (access == KeyAccess::kReadOnly ? !d.profileKeys.count(key) : d.readOnlyKeys.count(key))
+            return std::nullopt;
+        d.profileKeys.insert(key);
     }
     return key;
 }
 
-const headless::ProfileValue* Lookup(const KeyPath& path, const std::string& name)
+const headless::ProfileValue* Lookup(const KeyPath& path, const std::string& name,
+                                     KeyAccess access)
 {
     headless::State().profileLog.push_back("read " + name);
-    auto& values = headless::State().profile[OpenPath(path)];
+    std::optional<std::string> key = OpenPath(path, access);
+    if (!key)
+        return nullptr;
+    auto& values = headless::State().profile[*key];
     auto it = values.find(name);
     return it == values.end() ? nullptr : &it->second;
 }
 
+bool Store(const KeyPath& path, const std::string& name, const headless::ProfileValue& value)
+{
+    std::optional<std::string> key = OpenPath(path, KeyAccess::kReadWrite);
+    headless::State().profileLog.push_back("write " + name);
+    if (!key)
+        return false;
+    headless::State().profile[*key][name] = value;
+    return true;
+}
+
 }  // namespace
 
-std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name)
+std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess access)
 {
-    const headless::ProfileValue* v = Lookup(path, name);
+    const headless::ProfileValue* v = Lookup(path, name, access);
     if (!v || v->isString)
         return std::nullopt;
     return v->number;
 }
 
-std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name)
+std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
+                                             KeyAccess access)
 {
-    const headless::ProfileValue* v = Lookup(path, name);
+    const headless::ProfileValue* v = Lookup(path, name, access);
     if (!v || !v->isString)
         return std::nullopt;
     return v->text;
@@ -47,9 +66,7 @@ bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
 {
     headless::ProfileValue v;
     v.number = value;
-    headless::State().profile[OpenPath(path)][name] = v;
-    headless::State().profileLog.push_back("write " + name);
-    return true;
+    return Store(path, name, v);
 }
 
 bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value)
@@ -57,9 +74,7 @@ bool ProfileWriteString(const KeyPath& path, const std::string& name, const std:
     headless::ProfileValue v;
     v.isString = true;
     v.text = value;
-    headless::State().profile[OpenPath(path)][name] = v;
-    headless::State().profileLog.push_back("write " + name);
-    return true;
+    return Store(path, name, v);
 }
 
 }  // namespace fw

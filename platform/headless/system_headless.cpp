@@ -25,16 +25,6 @@ void WaitForMessage(DWORD ms)
         d.ticks += ms;
 }
 
-int ScreenWidth()
-{
-    return State().screenWidth;
-}
-
-int ScreenHeight()
-{
-    return State().screenHeight;
-}
-
 void HideCursor()
 {
     ++State().cursorHides;

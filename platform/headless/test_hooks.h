@@ -34,9 +34,11 @@ struct QueuedMessage {
 };
 
 struct Drawing {
-    enum Kind { kFillBlack, kDib } kind = kFillBlack;
+    enum Kind { kFillBlack, kDib, kText } kind = kFillBlack;
     HDC hdc = nullptr;
-    RECT rect = {0, 0, 0, 0};   // destination
+    RECT rect = {0, 0, 0, 0};   // destination; for a text, the area it is centred in
+    RECT clip = {0, 0, 0, 0};   // what the drawing may touch
+    std::string text;
     int srcWidth = 0;
     int srcHeight = 0;
     int stride = 0;
@@ -64,12 +66,12 @@ struct Desktop {
     std::vector<DWORD> waits;             // the time asked of every WaitForMessage
     std::function<void(DWORD)> onWait;    // called instead of advancing the clock, when set
 
-    int screenWidth = 1024;
-    int screenHeight = 768;
+    std::vector<RECT> monitors = {{0, 0, 1024, 768}};   // screen coordinates, primary first
     int cursorHides = 0;
     std::string moduleName = "vorlix";
 
     std::set<std::string> profileKeys;                                  // "Software\\A\\B"
+    std::set<std::string> readOnlyKeys;                                 // refuse write access
     std::map<std::string, std::map<std::string, ProfileValue>> profile;  // key -> name -> value
     std::vector<std::string> profileLog;                                // "read Delay", "write Delay"
 

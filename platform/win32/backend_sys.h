@@ -5,6 +5,5 @@
 #include <windows.h>
 #include <windowsx.h>
 #include <commctrl.h>
-// The framework's own operations of these names would otherwise be renamed by the A/W macros.
-#undef MessageBox
+// The framework's own operation of this name would otherwise be renamed by the A/W macros.
 #undef PostMessage

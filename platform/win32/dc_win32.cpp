@@ -1,6 +1,9 @@
 #include "dc.h"
 
+#include "utf.h"
 #include "wnd.h"
+
+#include <algorithm>
 
 namespace fw {
 
@@ -37,8 +40,26 @@ WindowDC::~WindowDC()
         ReleaseDC(m_hWnd, m_hDC);
 }
 
-void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
-             int srcWidth, int srcHeight, int /*stride*/)
+namespace {
+
+bool Inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Drawing is limited to the rectangle until the returned state is restored.
+int ClipTo(HDC hdc, const RECT& clip)
+{
+    int saved = SaveDC(hdc);
+    IntersectClipRect(hdc, clip.left, clip.top, clip.right, clip.bottom);
+    return saved;
+}
+
+}  // namespace
+
+void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
+             int srcHeight, int /*stride*/)
 {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -47,8 +68,43 @@ void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* 
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(hdc, x, y, width, height, 0, 0, srcWidth, srcHeight, bits, &info,
+    const int width = dest.right - dest.left;
+    const int height = dest.bottom - dest.top;
+    // The default mode ANDs the pixels it drops, which darkens a shrunk picture. The system
+    // wants the brush origin set after choosing halftone.
+    if (width < srcWidth || height < srcHeight) {
+        SetStretchBltMode(hdc, HALFTONE);
+        SetBrushOrgEx(hdc, 0, 0, nullptr);
+    } else {
+        SetStretchBltMode(hdc, COLORONCOLOR);
+    }
+    const bool clipped = !Inside(dest, clip);
+    const int saved = clipped ? ClipTo(hdc, clip) : 0;
+    StretchDIBits(hdc, dest.left, dest.top, width, height, 0, 0, srcWidth, srcHeight, bits, &info,
                   DIB_RGB_COLORS, SRCCOPY);
+    if (clipped)
+        RestoreDC(hdc, saved);
+}
+
+void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
+{
+    const std::wstring wide = Widen(text);
+    const UINT format = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
+    const int saved = ClipTo(hdc, area);
+    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(hdc, RGB(192, 192, 192));
+    // Opaque on black, so that drawing the same text again changes nothing.
+    SetBkColor(hdc, RGB(0, 0, 0));
+    SetBkMode(hdc, OPAQUE);
+    RECT box = area;
+    DrawTextW(hdc, wide.c_str(), (int)wide.size(), &box, format | DT_CALCRECT);
+    // Centred in height too; a text taller than the area shows its beginning.
+    const int textHeight = box.bottom - box.top;
+    RECT place = area;
+    place.top = area.top + std::max(0, (int)(area.bottom - area.top - textHeight) / 2);
+    place.bottom = place.top + textHeight;
+    DrawTextW(hdc, wide.c_str(), (int)wide.size(), &place, format);
+    RestoreDC(hdc, saved);
 }
 
 }  // namespace fw

@@ -7,14 +7,18 @@ namespace fw {
 
 namespace {
 
-// Opens HKEY_CURRENT_USER\path[0]\path[1]..., creating what is missing; null on failure.
-HKEY OpenPath(const KeyPath& path)
+// Opens HKEY_CURRENT_USER\path[0]\path[1]...; with write access it creates what is missing.
+// Null on failure.
+HKEY OpenPath(const KeyPath& path, KeyAccess access)
 {
     HKEY key = HKEY_CURRENT_USER;
     for (const std::string& part : path) {
         HKEY sub = nullptr;
-        LONG rc = RegCreateKeyExW(key, Widen(part).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                  KEY_READ | KEY_WRITE, nullptr, &sub, nullptr);
+        LONG rc = access == KeyAccess::kReadOnly
+                      ? RegOpenKeyExW(key, Widen(part).c_str(), 0, KEY_READ, &sub)
+                      : RegCreateKeyExW(key, Widen(part).c_str(), 0, nullptr,
+                                        REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
+                                        &sub, nullptr);
         if (key != HKEY_CURRENT_USER)
             RegCloseKey(key);
         if (rc != ERROR_SUCCESS)
@@ -24,11 +28,25 @@ HKEY OpenPath(const KeyPath& path)
     return key;
 }
 
+// The string with its %NAME% references replaced by the environment's values.
+std::wstring Expanded(const std::wstring& value)
+{
+    DWORD n = ExpandEnvironmentStringsW(value.c_str(), nullptr, 0);
+    if (n == 0)
+        return value;
+    std::wstring out(n, L'\0');
+    n = ExpandEnvironmentStringsW(value.c_str(), out.data(), n);
+    if (n == 0 || n > out.size())
+        return value;
+    out.resize(n - 1);   // the count includes the terminating zero
+    return out;
+}
+
 }  // namespace
 
-std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name)
+std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess access)
 {
-    HKEY key = OpenPath(path);
+    HKEY key = OpenPath(path, access);
     if (!key)
         return std::nullopt;
     DWORD type = 0, value = 0, size = sizeof value;
@@ -40,9 +58,10 @@ std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name)
     return (int)value;
 }
 
-std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name)
+std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
+                                             KeyAccess access)
 {
-    HKEY key = OpenPath(path);
+    HKEY key = OpenPath(path, access);
     if (!key)
         return std::nullopt;
     std::wstring wideName = Widen(name);
@@ -62,12 +81,12 @@ std::optional<std::string> ProfileReadString(const KeyPath& path, const std::str
     RegCloseKey(key);
     if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
         return std::nullopt;
-    return Narrow(value);
+    return Narrow(type == REG_EXPAND_SZ ? Expanded(value) : value);
 }
 
 bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
 {
-    HKEY key = OpenPath(path);
+    HKEY key = OpenPath(path, KeyAccess::kReadWrite);
     if (!key)
         return false;
     DWORD dword = (DWORD)value;
@@ -79,7 +98,7 @@ bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
 
 bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value)
 {
-    HKEY key = OpenPath(path);
+    HKEY key = OpenPath(path, KeyAccess::kReadWrite);
     if (!key)
         return false;
     std::wstring wide = Widen(value);

@@ -47,16 +47,6 @@ void WaitForMessage(DWORD ms)
     g_lookedEmpty = false;
 }
 
-int ScreenWidth()
-{
-    return GetSystemMetrics(SM_CXSCREEN);
-}
-
-int ScreenHeight()
-{
-    return GetSystemMetrics(SM_CYSCREEN);
-}
-
 void HideCursor()
 {
     SetCursor(nullptr);

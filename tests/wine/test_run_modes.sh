@@ -65,20 +65,21 @@ grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
 ms=$(sed -nE 's/^exit 0 after ([0-9]+) ms$/\1/p' "$SHOTS/preview.out")
 [ -n "$ms" ] && [ "$ms" -lt 1000 ] || fail "preview did not end with code 0 within a second"
 
-note "the settings are read from the key of the program's name"
+note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"
 reg_reset
 reg_set_string GIFName 'C:\no such picture.gif'
 out=$SHOTS/modes-settings.out
 watch_start "$out" 30000 /s
-box=$(wait_line "$out" '^window .*class=#32770' 15)
-echo "$box"
-hwnd=$(echo "$box" | awk '{print $2}')
-driver children "$hwnd" | tee "$SHOTS/modes-box.out"
-grep -qF 'Cant open GIF :\nC:\no such picture.gif' "$SHOTS/modes-box.out" || fail "no message naming the stored path"
-driver command "$hwnd" 1 >/dev/null
 wait_line "$out" '^window .*class=FwWnd' 15 >/dev/null
 wait_line "$out" '^focus ' 15 >/dev/null
+text=""
+for _ in $(seq 40); do
+  shot=$(screenshot modes-message)
+  convert "$shot" -gravity center -crop 600x100+0+0 +repage "$SHOTS/modes-middle.png"
+  [ "$(max_value "$SHOTS/modes-middle.png")" -gt 100 ] && { text=1; break; }
+  sleep 0.1
+done
+[ -n "$text" ] || fail "no text in the middle of the screen ($shot)"
 xdotool key Escape
-wait_line "$out" '^exit 0' 5 >/dev/null
-reg_key_exists || fail "the settings key was not created by the read"
+wait_line "$out" '^exit 0' 5 | grep -q 'windows 1$' || fail "a window besides the saver's opened"
 echo "ok"

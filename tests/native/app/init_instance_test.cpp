@@ -28,16 +28,18 @@ protected:
     static std::string Handle(HWND hwnd) { return std::to_string((uintptr_t)hwnd); }
 };
 
-TEST_F(InitInstanceTest, FullScreenRunCoversTheScreenTopMost)
+TEST_F(InitInstanceTest, FullScreenRunCoversEveryMonitorTopMost)
 {
-    State().screenWidth = 800;
-    State().screenHeight = 600;
+    // A second monitor left of the primary one puts the virtual screen's origin at -640.
+    State().monitors = {{0, 0, 800, 600}, {-640, 100, 0, 580}};
     ASSERT_TRUE(Start({"/s"}));
     auto windows = ProgramWindows();
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0].pWnd, app_->m_pMainWnd);
     EXPECT_EQ(windows[0].exStyle, (DWORD)WS_EX_TOPMOST);
     EXPECT_EQ(windows[0].style, (DWORD)(WS_POPUP | WS_VISIBLE));
+    EXPECT_EQ(windows[0].rect.left, -640);
+    EXPECT_EQ(windows[0].rect.top, 0);
     EXPECT_EQ(windows[0].rect.right, 800);
     EXPECT_EQ(windows[0].rect.bottom, 600);
     EXPECT_EQ(windows[0].parent, nullptr);
@@ -102,13 +104,15 @@ TEST_F(InitInstanceTest, DestroyingTheMainWindowPostsTheQuitAndFreesIt)
 
 TEST_F(InitInstanceTest, SettingsLiveUnderTheProgramsOwnKey)
 {
+    Store("Delay", 111);   // under the key of vorlix.scr
     State().moduleName = "renamed";
     CSaverApp app;
+    app.SetRegistryKey(kRegistryKey);
+    app.WriteProfileInt("renamed", "Delay", 222);
     app.m_args = {"renamed.scr", "/s"};
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.m_strProfileName, "renamed");
-    EXPECT_TRUE(State().profileKeys.count("Software\\Zerv Screen Savers\\renamed\\renamed"));
-    EXPECT_FALSE(State().profileKeys.count("Software\\Zerv Screen Savers\\vorlix"));
+    EXPECT_EQ(static_cast<CSaverWnd*>(app.m_pMainWnd)->m_nDelay, 222);
     app.m_pMainWnd->DestroyWindow();
 }
 

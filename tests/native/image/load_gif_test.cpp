@@ -1,4 +1,4 @@
-// The window's image load: bottom-up source, black work buffer, and the message boxes.
+// The window's image load: bottom-up source, black work buffer, and the message it keeps.
 #include "gif_fixture.h"
 #include "support/saver_fixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(LoadGifTest, SourceIsBottomUpAndWorkIsBlack)
         for (int n = 0; n < height; ++n) indices.insert(indices.end(), {n + 1, 0});
         auto wnd = Construct(WriteTempFile("rows.gif", SimpleGif(2, height, kRowColours, indices)));
         ASSERT_NE(wnd->m_pImage, nullptr) << "height " << height;
-        EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+        EXPECT_EQ(wnd->m_strLoadError, "");
         EXPECT_EQ(wnd->m_nWidth, 2);
         EXPECT_EQ(wnd->m_nHeight, height);
         for (int y = 0; y < height; ++y) {
@@ -54,7 +54,7 @@ TEST_F(LoadGifTest, SourceIsBottomUpAndWorkIsBlack)
     }
 }
 
-TEST_F(LoadGifTest, FailedReadShowsTheMessageAndLeavesNoImage)
+TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
 {
     const std::string missing = TempDir() + "/missing.gif";
     struct Case {
@@ -70,7 +70,8 @@ TEST_F(LoadGifTest, FailedReadShowsTheMessageAndLeavesNoImage)
     for (const Case& c : cases) {
         auto wnd = Construct(c.path);
         ExpectNoImage(*wnd);
-        EXPECT_EQ(fw::headless::MessageBoxes(), std::vector<std::string>{c.message});
+        EXPECT_EQ(wnd->m_strLoadError, c.message);
+        EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     }
 }
 

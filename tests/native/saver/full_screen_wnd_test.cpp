@@ -89,14 +89,25 @@ TEST_F(FullScreenTest, PressesEndTheShowAndReleasesDoNot)
     }
 }
 
+// The low four bits of a command are the system's own, and may be set.
 TEST_F(FullScreenTest, ScreenSaveAndCloseCommandsAreSwallowed)
 {
-    for (WPARAM command : {(WPARAM)SC_SCREENSAVE, (WPARAM)SC_CLOSE}) {
-        EXPECT_EQ(Send(WM_SYSCOMMAND, command, 0), 0);
-        EXPECT_FALSE(wnd_->m_bStop);
-        EXPECT_FALSE(ClosePosted());
-        EXPECT_TRUE(fw::IsWindowHandle(hwnd_));
+    for (WPARAM command : {(WPARAM)SC_SCREENSAVE, (WPARAM)SC_CLOSE, (WPARAM)SC_SCREENSAVE | 0x2,
+                           (WPARAM)SC_CLOSE | 0xF}) {
+        EXPECT_EQ(Send(WM_SYSCOMMAND, command, 0), 0) << command;
+        EXPECT_FALSE(wnd_->m_bStop) << command;
+        EXPECT_FALSE(ClosePosted()) << command;
+        EXPECT_TRUE(fw::IsWindowHandle(hwnd_)) << command;
     }
+}
+
+// Without the swallowing, the default processing closes the window: the preview shows it.
+TEST_F(FullScreenTest, TheCloseCommandClosesAWindowThatDoesNotSwallowIt)
+{
+    auto preview = MakeWindow(152, 112);
+    fw::SendMessageTo(preview->m_hWnd, WM_SYSCOMMAND, SC_CLOSE | 0x3, 0);
+    EXPECT_TRUE(preview->m_bStop);
+    EXPECT_FALSE(fw::IsWindowHandle(preview->m_hWnd));
 }
 
 TEST_F(FullScreenTest, DeactivationPostsTheCloseWithoutTheFlag)

@@ -6,7 +6,9 @@ using fw::headless::State;
 
 using LoadSettingsTest = SaverFixture;
 
-TEST_F(LoadSettingsTest, EmptyStoreGivesTheDefaultsAndCreatesOnlyKeys)
+const char kSection[] = "Software\\Zerv Screen Savers\\vorlix\\vorlix";
+
+TEST_F(LoadSettingsTest, EmptyStoreGivesTheDefaultsAndCreatesNothing)
 {
     CSaverWnd wnd(FALSE);
     EXPECT_EQ(wnd.m_nDelay, 300);
@@ -16,9 +18,22 @@ TEST_F(LoadSettingsTest, EmptyStoreGivesTheDefaultsAndCreatesOnlyKeys)
                       wnd.m_bDoPlanarTriangles, wnd.m_bDoTriangles, wnd.m_bDoWipe,
                       wnd.m_bEraseWipe, wnd.m_bEraseSquares, wnd.m_bEraseTriangles})
         EXPECT_EQ(flag, 1);
-    const std::string key = "Software\\Zerv Screen Savers\\vorlix\\vorlix";
-    EXPECT_TRUE(State().profileKeys.count(key));
-    EXPECT_TRUE(State().profile[key].empty());
+    EXPECT_TRUE(State().profileKeys.empty());
+    EXPECT_TRUE(State().profile.empty());
+}
+
+// Set by an administrator: the user may read the key but not change it.
+TEST_F(LoadSettingsTest, AKeyThatMayOnlyBeReadGivesItsValues)
+{
+    Store("Delay", 40);
+    Store("DoWipe", 0);
+    Store("GIFName", std::string("D:\\pictures\\a.gif"));
+    State().readOnlyKeys = {kSection};
+    CSaverWnd wnd(FALSE);
+    EXPECT_EQ(wnd.m_nDelay, 40);
+    EXPECT_EQ(wnd.m_bDoWipe, 0);
+    EXPECT_EQ(wnd.m_bDoSquare, 1);
+    EXPECT_EQ(wnd.m_strGifName, "D:\\pictures\\a.gif");
 }
 
 TEST_F(LoadSettingsTest, StoredValuesAreUsedUnchecked)

@@ -52,11 +52,13 @@ protected:
     }
 
     // A window object that the test owns (no self-deletion), created as a top-level window of
-    // the given client size; its posted WM_SHOW_START is taken off the queue.
+    // the given client size; its posted WM_SHOW_START is taken off the queue. The default path
+    // names no file; the window keeps no message about it, as it stands for a window whose
+    // picture the test puts in place.
     std::unique_ptr<CSaverWnd> MakeWindow(int clientWidth = 640, int clientHeight = 480)
     {
         auto wnd = std::make_unique<CSaverWnd>(FALSE);
-        fw::headless::MessageBoxes().clear();
+        wnd->m_strLoadError.clear();
         RECT rect = {0, 0, clientWidth, clientHeight};
         EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
         fw::headless::State().queue.clear();

@@ -1,0 +1,145 @@
+// The full-screen window over several monitors: it covers the virtual screen, and each monitor
+// shows the whole picture by the rules of one area, clipped to that monitor.
+#include "support/saver_fixture.h"
+
+#include "platform/system.h"
+#include "saver/full_screen_wnd.h"
+
+#include <cstring>
+#include <vector>
+
+// Found by the comparisons of RECT, which lives in the global namespace.
+static bool operator==(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+static std::ostream& operator<<(std::ostream& os, const RECT& r)
+{
+    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
+}
+
+namespace {
+
+using fw::headless::Drawing;
+using fw::headless::State;
+
+struct Area {
+    RECT clip;   // the monitor in client coordinates
+    RECT dest;   // where the picture goes in it
+};
+
+struct MonitorCase {
+    const char* name;
+    std::vector<RECT> monitors;   // screen coordinates
+    int imageWidth, imageHeight;
+    RECT window;                  // screen coordinates
+    std::vector<Area> areas;
+};
+
+std::vector<Drawing> DrawingsOf(Drawing::Kind kind)
+{
+    std::vector<Drawing> found;
+    for (const Drawing& d : State().drawings)
+        if (d.kind == kind)
+            found.push_back(d);
+    return found;
+}
+
+class MonitorsTest : public SaverFixture {
+protected:
+    // A full-screen window on the given monitors; it deletes itself when destroyed.
+    CFullScreenSaverWnd* Start(const std::vector<RECT>& monitors)
+    {
+        State().monitors = monitors;
+        auto* wnd = new CFullScreenSaverWnd;
+        EXPECT_TRUE(wnd->CreateFullScreen());
+        State().queue.clear();
+        State().drawings.clear();
+        return wnd;
+    }
+    static RECT WindowRect(const CFullScreenSaverWnd& wnd)
+    {
+        return State().windows[wnd.m_hWnd].rect;
+    }
+};
+
+TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
+{
+    const MonitorCase cases[] = {
+        {"one monitor, as without monitors", {{0, 0, 800, 600}}, 640, 480,
+         {0, 0, 800, 600}, {{{0, 0, 800, 600}, {80, 60, 720, 540}}}},
+        {"two side by side", {{0, 0, 1280, 1024}, {1280, 0, 2304, 768}}, 640, 480,
+         {0, 0, 2304, 1024},
+         {{{0, 0, 1280, 1024}, {320, 272, 960, 752}}, {{1280, 0, 2304, 768}, {1472, 144, 2112, 624}}}},
+        {"left of the primary: negative origin", {{0, 0, 1024, 768}, {-800, 0, 0, 600}}, 400, 300,
+         {-800, 0, 1024, 768},
+         {{{800, 0, 1824, 768}, {1112, 234, 1512, 534}}, {{0, 0, 800, 600}, {200, 150, 600, 450}}}},
+        {"different heights: shrunk on the lower one only", {{0, 0, 1024, 768}, {1024, 0, 1824, 480}},
+         640, 600, {0, 0, 1824, 768},
+         {{{0, 0, 1024, 768}, {192, 84, 832, 684}}, {{1024, 0, 1824, 480}, {1168, 0, 1680, 480}}}},
+        {"wider than a monitor: cut at its sides", {{0, 0, 300, 200}, {300, 0, 600, 200}}, 400, 100,
+         {0, 0, 600, 200},
+         {{{0, 0, 300, 200}, {-50, 50, 350, 150}}, {{300, 0, 600, 200}, {250, 50, 650, 150}}}},
+    };
+    for (const MonitorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFullScreenSaverWnd* wnd = Start(c.monitors);
+        EXPECT_EQ(WindowRect(*wnd), c.window);
+        SetPicture(*wnd, c.imageWidth, c.imageHeight, Colourful);
+
+        wnd->ShowWork();
+
+        const std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
+        ASSERT_EQ(dibs.size(), c.areas.size());
+        for (size_t i = 0; i < dibs.size(); ++i) {
+            EXPECT_EQ(dibs[i].clip, c.areas[i].clip) << "monitor " << i;
+            EXPECT_EQ(dibs[i].rect, c.areas[i].dest) << "monitor " << i;
+            EXPECT_EQ(dibs[i].srcWidth, c.imageWidth);
+            EXPECT_EQ(dibs[i].bits, dibs[0].bits);   // the same frame everywhere
+        }
+        wnd->DestroyWindow();
+    }
+}
+
+// The system's default path names no file: each monitor says so instead of a box.
+TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpens)
+{
+    CFullScreenSaverWnd* wnd = Start({{0, 0, 1024, 768}, {-800, 0, 0, 600}});
+    EXPECT_EQ(wnd->m_pWork, nullptr);
+    EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+
+    fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
+
+    ASSERT_EQ(State().drawings.size(), 3u);
+    EXPECT_EQ(State().drawings[0].kind, Drawing::kFillBlack);
+    EXPECT_EQ(State().drawings[0].rect, (RECT{0, 0, 1824, 768}));
+    const std::vector<Drawing> texts = DrawingsOf(Drawing::kText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rect, (RECT{800, 0, 1824, 768}));
+    EXPECT_EQ(texts[1].rect, (RECT{0, 0, 800, 600}));
+    for (const Drawing& t : texts)
+        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF");
+    EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+    wnd->DestroyWindow();
+}
+
+TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
+{
+    Store("GIFName", std::string(""));
+    HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
+    auto* wnd = new CSaverWnd(TRUE);
+    ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
+    State().drawings.clear();
+
+    wnd->ShowWork();
+
+    ASSERT_EQ(State().drawings.size(), 1u);
+    EXPECT_EQ(State().drawings[0].kind, Drawing::kText);
+    EXPECT_EQ(State().drawings[0].rect, (RECT{0, 0, 152, 112}));
+    EXPECT_EQ(State().drawings[0].text, "No Name Given");
+    EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+    fw::headless::DestroyHandle(parent);
+}
+
+}  // namespace
