@@ -1,5 +1,6 @@
-// The full-screen window over several monitors: it covers the virtual screen, and each monitor
-// shows the whole picture by the rules of one area, clipped to that monitor.
+// The areas of the drawing windows: the full-screen window covers the virtual screen and each
+// monitor shows the whole picture by the rules of one area, clipped to that monitor; without a
+// picture each area shows the load's message, and the preview's one area is its client area.
 #include "support/saver_fixture.h"
 
 #include "platform/system.h"
