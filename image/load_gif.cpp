@@ -1,6 +1,6 @@
 // The image load of the saver window: the decoded picture bottom-up as the source, and a
 // black work buffer of the same size.
-#include "image/gif_reader.h"
+#include "image/read_picture.h"
 #include "platform/message_box.h"
 #include "saver/saver_wnd.h"
 
@@ -22,7 +22,7 @@ void CSaverWnd::LoadGif()
 
     int width = 0;
     int height = 0;
-    unsigned char* image = reader.GIFRead(path, &width, &height);
+    unsigned char* image = ReadPicture(reader, path, &width, &height);
     if (image == nullptr) {
         fw::MessageBox(reader.m_strError);
         return;
