@@ -1,8 +1,10 @@
 // Pictures that are not GIF, through the system's imaging component: the first frame, converted
 // to 32-bit blue, green, red, alpha (a palette picture does not convert to 24-bit directly), a
-// band of rows at a time, laid over black and turned upright by the JPEG's EXIF orientation.
+// band of rows at a time, laid over black and turned upright by a JPEG's EXIF orientation.
 #include "picture.h"
 
+#include "exif_orientation.h"
+#include "file.h"
 #include "utf.h"
 
 #include <windows.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace fw {
@@ -86,20 +89,14 @@ struct SystemPicture::Impl {
 
     bool Upright() const { return orientation < 5 || orientation > 8; }
 
-    void ReadOrientation()
+    void ReadOrientation(const std::string& utf8Path)
     {
-        GUID container;
-        if (FAILED(decoder->GetContainerFormat(&container)) ||
-            !IsEqualGUID(container, GUID_ContainerFormatJpeg))
-            return;
-        Com<IWICMetadataQueryReader> query;
-        if (FAILED(frame->GetMetadataQueryReader(query.Out()))) return;
-        PROPVARIANT value;
-        PropVariantInit(&value);
-        if (SUCCEEDED(query->GetMetadataByName(L"/app1/ifd/{ushort=274}", &value)) &&
-            value.vt == VT_UI2)
-            orientation = value.uiVal;
-        PropVariantClear(&value);
+        std::FILE* file = OpenFileForRead(utf8Path);
+        if (!file) return;
+        std::vector<unsigned char> head(kExifSearchBytes);
+        head.resize(std::fread(head.data(), 1, head.size(), file));
+        std::fclose(file);
+        orientation = ExifOrientation(head.data(), head.size());
     }
 
     bool Open(const std::string& utf8Path)
@@ -118,7 +115,7 @@ struct SystemPicture::Impl {
             return false;
         storedWidth = int(w);
         storedHeight = int(h);
-        ReadOrientation();
+        ReadOrientation(utf8Path);
         return SUCCEEDED(factory->CreateFormatConverter(converter.Out())) &&
                SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                                WICBitmapDitherTypeNone, nullptr, 0.0,
