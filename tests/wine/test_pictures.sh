@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, decoded by the system: a PNG with an alpha channel, a JPEG whose
 # EXIF orientation turns it a quarter round, a BMP and a TIFF, each shown upright and centred
-# on black; a text file named x.jpg gives the reader's message and the saver still ends on a key.
+# on black; a 48-megapixel JPEG shows; a text file named x.jpg gives the reader's message and
+# the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -95,6 +96,22 @@ convert "$work/rose.png" BMP3:"$work/rose.bmp"
 expect_shown bmp "$work/rose.bmp" "$work/rose.png" 0
 convert "$work/rose.png" -compress lzw "$work/rose.tif"
 expect_shown tiff "$work/rose.tif" "$work/rose.png" 0
+
+# A 48-megapixel photograph shows, shrunk to the screen's height: its left edge is white at the
+# top and navy at the bottom, of which the wipe reveals the blue first (255 and 128).
+convert -size 8000x6000 gradient:white-navy -quality 90 "$drive/big.jpg"
+only_wipe 'C:\big.jpg'
+start_show big
+seen=""
+for i in $(seq 1 100); do
+  shot=$(screenshot pictures-big) || fail "no screenshot"
+  colours=$(convert "$shot" -format '%[pixel:p{2,2}] %[pixel:p{2,765}]' info:)
+  [[ $colours =~ ^srgb\([0-9]+,[0-9]+,25[0-5]\)\ srgb\(0,0,1[23][0-9]\)$ ]] && { seen=1; break; }
+  sleep 0.15
+done
+end_show big
+[ -n "$seen" ] || fail "the 48-megapixel picture is not shown (top and bottom: $colours)"
+note "48-megapixel JPEG shown"
 
 echo "just some text" >"$drive/x.jpg"
 only_wipe 'C:\x.jpg'
