@@ -69,7 +69,10 @@ void CConfigDlg::OnAbout()
 void CConfigDlg::OnChooseGif()
 {
     fw::FileOpenRequest request;
-    request.filter = "GIF Files (*.gif)|*.gif||";
+    request.filter =
+        "GIF Files (*.gif)|*.gif|"
+        "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
+        "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||";
     request.initialName = "*.GIF";
     request.defaultExt = "*.GIF";
     request.fileMustExist = true;

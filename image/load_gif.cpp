@@ -2,6 +2,7 @@
 // black work buffer of the same size. A drawing run opens no box: nobody may be there to
 // answer it, so the window keeps the reason and draws it instead.
 #include "image/gif_reader.h"
+#include "image/read_picture.h"
 #include "saver/saver_wnd.h"
 
 #include <cstddef>
@@ -23,7 +24,7 @@ void CSaverWnd::LoadGif()
 
     int width = 0;
     int height = 0;
-    unsigned char* image = reader.GIFRead(path, &width, &height);
+    unsigned char* image = ReadPicture(reader, path, &width, &height);
     if (image == nullptr) {
         m_strLoadError = reader.m_strError;
         return;

@@ -41,3 +41,18 @@ now_ms() { date +%s%3N; }
 screenshot() { import -window root "$SHOTS/$1.png" && echo "$SHOTS/$1.png"; }
 # The largest channel value of a picture, 0 to 255.
 max_value() { convert "$1" -format '%[fx:int(maxima*255+0.5)]' info:; }
+
+# Waits for a screenshot of the 1024x768 screen with a drawn message in its middle and black
+# everywhere else (a drawing run shows a load's message so, never in a box).
+wait_for_drawn_message() {
+  local name=$1 shot="" text=""
+  for _ in $(seq 40); do
+    shot=$(screenshot "$name")
+    convert "$shot" -gravity center -crop 400x60+0+0 +repage "$SHOTS/$name-middle.png"
+    [ "$(max_value "$SHOTS/$name-middle.png")" -gt 100 ] && { text=1; break; }
+    sleep 0.1
+  done
+  [ -n "$text" ] || fail "no text in the middle of the screen ($shot)"
+  convert "$shot" -fill black -draw 'rectangle 212,234 812,534' "$SHOTS/$name-edges.png"
+  [ "$(max_value "$SHOTS/$name-edges.png")" = 0 ] || fail "the screen is not black away from the text ($shot)"
+}

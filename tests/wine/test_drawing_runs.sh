@@ -43,16 +43,7 @@ wait_for_sample() {
 note "the placeholder path: no box, the message in the middle, black at the edges, a key ends it"
 reg_reset
 start_show placeholder
-text=""
-for _ in $(seq 40); do
-  shot=$(screenshot drawing-placeholder)
-  convert "$shot" -gravity center -crop 400x60+0+0 +repage "$work/middle.png"
-  [ "$(max_value "$work/middle.png")" -gt 100 ] && { text=1; break; }
-  sleep 0.1
-done
-[ -n "$text" ] || fail "no text in the middle of the screen ($shot)"
-convert "$shot" -fill black -draw 'rectangle 212,234 812,534' "$work/edges.png"
-[ "$(max_value "$work/edges.png")" = 0 ] || fail "the screen is not black away from the text ($shot)"
+wait_for_drawn_message drawing-placeholder
 t0=$(now_ms)
 end_show placeholder
 took=$(( $(now_ms) - t0 ))

@@ -102,7 +102,10 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
 
     ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
     const fw::FileOpenRequest& request = Dialogs().fileRequests[0];
-    EXPECT_EQ(request.filter, "GIF Files (*.gif)|*.gif||");
+    EXPECT_EQ(request.filter,
+              "GIF Files (*.gif)|*.gif|"
+              "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
+              "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||");
     EXPECT_EQ(request.initialName, "*.GIF");
     EXPECT_EQ(request.defaultExt, "*.GIF");
     EXPECT_TRUE(request.fileMustExist);

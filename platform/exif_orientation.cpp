@@ -1,0 +1,78 @@
+#include "exif_orientation.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+
+constexpr uint16_t kOrientationTag = 0x0112;
+constexpr uint16_t kShortType = 3;
+
+// A bounded view of the TIFF structure inside the EXIF segment, in its own byte order.
+struct Tiff {
+    const unsigned char* data;
+    size_t size;
+    bool bigEndian;
+
+    bool Has(size_t at, size_t bytes) const { return at <= size && bytes <= size - at; }
+    uint16_t U16(size_t at) const
+    {
+        return bigEndian ? uint16_t(data[at] << 8 | data[at + 1])
+                         : uint16_t(data[at + 1] << 8 | data[at]);
+    }
+    uint32_t U32(size_t at) const
+    {
+        return bigEndian ? uint32_t(U16(at)) << 16 | U16(at + 2)
+                         : uint32_t(U16(at + 2)) << 16 | U16(at);
+    }
+};
+
+// The orientation in the first directory of the TIFF data; 1 when it has none.
+int OrientationInTiff(const unsigned char* data, size_t size)
+{
+    if (size < 8 || (std::memcmp(data, "MM", 2) != 0 && std::memcmp(data, "II", 2) != 0))
+        return 1;
+    const Tiff tiff = {data, size, data[0] == 'M'};
+    if (tiff.U16(2) != 42) return 1;
+    const size_t directory = tiff.U32(4);
+    if (!tiff.Has(directory, 2)) return 1;
+    const int entries = tiff.U16(directory);
+    for (int i = 0; i < entries; ++i) {
+        const size_t entry = directory + 2 + size_t(i) * 12;
+        if (!tiff.Has(entry, 12)) return 1;
+        if (tiff.U16(entry) != kOrientationTag) continue;
+        const int value = tiff.U16(entry + 8);
+        return tiff.U16(entry + 2) == kShortType && value >= 1 && value <= 8 ? value : 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int ExifOrientation(const unsigned char* data, size_t size)
+{
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) return 1;
+    size_t at = 2;
+    // Segments up to the start of the compressed data: marker, 16-bit length, contents.
+    while (at + 4 <= size && data[at] == 0xFF) {
+        const unsigned char marker = data[at + 1];
+        if (marker == 0xFF) {   // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9) return 1;
+        const size_t length = size_t(data[at + 2]) << 8 | data[at + 3];
+        if (length < 2) return 1;
+        const unsigned char* contents = data + at + 4;
+        const size_t available = size - (at + 4);
+        const size_t contentSize = length - 2 < available ? length - 2 : available;
+        if (marker == 0xE1 && contentSize >= 6 && std::memcmp(contents, "Exif\0\0", 6) == 0)
+            return OrientationInTiff(contents + 6, contentSize - 6);
+        at += 2 + length;
+    }
+    return 1;
+}
+
+}  // namespace fw

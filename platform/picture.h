@@ -1,0 +1,30 @@
+// The system's decoding of the kinds of picture that are not GIF (photographs, screenshots).
+#pragma once
+#include <memory>
+#include <string>
+
+namespace fw {
+
+// One picture file as the system reads it: its first frame, upright, laid over black.
+class SystemPicture {
+public:
+    SystemPicture();
+    ~SystemPicture();
+    SystemPicture(const SystemPicture&) = delete;
+    SystemPicture& operator=(const SystemPicture&) = delete;
+
+    // Opens the file (UTF-8 path) and reads its size; false when the system cannot read it.
+    bool Open(const std::string& utf8Path);
+    // The size as shown, orientation applied; valid after a successful Open.
+    int Width() const;
+    int Height() const;
+    // Writes Width() x Height() pixels of blue, green, red, rows top-first, into the caller's
+    // buffer; false when the data is damaged. The decoder's own memory stays a few rows.
+    bool ReadPixels(unsigned char* out);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace fw
