@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The configuration run with the real saver: the dialog by each form of the command line, where
 # it and the About box stand, what OK stores and that Cancel stores nothing, the refused delays,
-# the About box and "Choose GIF...".
+# the About box's text and "Choose GIF...".
 source "$(dirname "$0")/lib.sh"
 
 out=$SHOTS/config.out
