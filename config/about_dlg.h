@@ -4,7 +4,7 @@
 
 class CAboutDlg : public fw::Dialog {
 public:
-    explicit CAboutDlg(HWND hParent = nullptr);
+    explicit CAboutDlg(HWND hParent);
     ~CAboutDlg() override = default;
 
 protected:

@@ -61,11 +61,12 @@ BOOL CConfigDlg::OnCommand(int id)
 
 void CConfigDlg::OnAbout()
 {
-    CAboutDlg about;
+    // Owned by this dialog, which stays disabled until the box is closed.
+    CAboutDlg about(m_hWnd);
     about.DoModal();
 }
 
-// The path goes into the member at once, so it is kept whatever ends the dialog.
+// The path goes into the member at once; it is stored only if the dialog then ends with OK.
 void CConfigDlg::OnChooseGif()
 {
     fw::FileOpenRequest request;

@@ -3,8 +3,8 @@
 #include "config/config_dlg.h"
 #include "config/settings.h"
 
-// Every value is written back whatever ended the dialog: what the dialog did not change goes
-// back as it was read.
+// Only an accepted OK writes, and then all twelve values: a Cancel leaves every stored value as
+// it was, even one the dialog could not show or would refuse.
 void CSaverApp::RunConfiguration(HWND hOwner)
 {
     const std::string section = m_strProfileName;
@@ -22,8 +22,8 @@ void CSaverApp::RunConfiguration(HWND hOwner)
     dlg.m_bEraseTriangles = GetProfileInt(section, "EraseTriangles", kDefaultStyleOn);
     dlg.m_strGifName = GetProfileString(section, "GIFName", kDefaultGifName);
 
-    dlg.DoModal();
-
+    if (dlg.DoModal() != IDOK)
+        return;
     WriteProfileInt(section, "Delay", dlg.m_nDelay);
     WriteProfileInt(section, "DoTessell", dlg.m_bDoTessell);
     WriteProfileInt(section, "DoSquare", dlg.m_bDoSquare);

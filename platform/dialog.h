@@ -35,7 +35,9 @@ private:
 
 class Dialog {
 public:
-    // A dialog without a parent is owned by the window active when it is shown.
+    // The parent owns the dialog and is disabled while it is shown; without one the dialog has
+    // no owner. Unless OnInitDialog moves it, the dialog is centred on its owner, or without one
+    // on the work area under the pointer, and kept inside that monitor's work area.
     Dialog(UINT templateId, HWND hParent) : m_templateId(templateId), m_hParent(hParent) {}
     virtual ~Dialog() = default;
     Dialog(const Dialog&) = delete;

@@ -41,7 +41,13 @@ Step Press(int id)
     return {Step::kCommand, id, {}, 0, {}};
 }
 
+// The dialog manager turns both into the Cancel command.
 Step Escape()
+{
+    return Press(IDCANCEL);
+}
+
+Step CloseBox()
 {
     return Press(IDCANCEL);
 }
@@ -143,7 +149,7 @@ int Dialog::DoModal()
         return -1;
     DialogRun run;
     run.templateId = m_templateId;
-    run.owner = m_hParent ? m_hParent : ds.open.empty() ? nullptr : ds.open.back();
+    run.owner = m_hParent;
     run.hwnd = CreatePlainWindow({0, 0, 100, 100});
     State().windows[run.hwnd].parent = run.owner;
     for (const ControlSpec& item : tmpl->second)
@@ -155,7 +161,6 @@ int Dialog::DoModal()
     }
     size_t index = ds.runs.size();
     ds.runs.push_back(run);
-    ds.open.push_back(run.hwnd);
     m_hWnd = run.hwnd;
 
     OnInitDialog();
@@ -180,12 +185,6 @@ void Dialog::EndDialog(int result)
     run->result = result;
     run->open = false;
     State().windows[m_hWnd].alive = false;
-    auto& open = Dialogs().open;
-    for (auto it = open.begin(); it != open.end(); ++it)
-        if (*it == m_hWnd) {
-            open.erase(it);
-            break;
-        }
 }
 
 bool Dialog::HasItem(int id) const

@@ -59,7 +59,8 @@ Step SetCheck(int id, int state);
 Step Click(int id);
 Step SetTrackbar(int id, int pos);
 Step Press(int id);                    // a button's command: IDOK, IDCANCEL or another
-Step Escape();                         // the Escape key or the close box
+Step Escape();                         // the Escape key
+Step CloseBox();                       // the caption bar's close button
 Step Inspect(std::function<void(const DialogRun&)> look);
 
 struct DialogState {
@@ -69,7 +70,6 @@ struct DialogState {
     std::deque<DialogRun> runs;                           // every dialog shown, in order of start
     std::vector<FileOpenRequest> fileRequests;
     std::vector<HWND> fileOwners;
-    std::vector<HWND> open;                               // the dialogs shown now, innermost last
 };
 
 DialogState& Dialogs();

@@ -1,18 +1,58 @@
 #include "app.h"
 #include "dialog.h"
+#include "dialog_placement.h"
 #include "utf.h"
 
 namespace fw {
 
 namespace {
 
+RECT WorkAreaOf(HMONITOR monitor)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &info.rcWork, 0);
+    return info.rcWork;
+}
+
+// On a visible owner, within the owner's monitor; otherwise on the work area of the monitor
+// that holds the pointer.
+void Centre(HWND hwnd)
+{
+    RECT dialog = {};
+    GetWindowRect(hwnd, &dialog);
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    RECT centreOn = {}, workArea = {};
+    if (owner && IsWindowVisible(owner) && !IsIconic(owner)) {
+        GetWindowRect(owner, &centreOn);
+        workArea = WorkAreaOf(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST));
+    } else {
+        POINT pointer = {};
+        GetCursorPos(&pointer);
+        workArea = centreOn = WorkAreaOf(MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY));
+    }
+    RECT r = CentredRect(dialog.right - dialog.left, dialog.bottom - dialog.top, centreOn, workArea);
+    SetWindowPos(hwnd, nullptr, r.left, r.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL InitDialog(HWND hwnd, Dialog* pDlg)
+{
+    pDlg->m_hWnd = hwnd;
+    RECT before = {}, after = {};
+    GetWindowRect(hwnd, &before);
+    BOOL result = pDlg->OnInitDialog();
+    GetWindowRect(hwnd, &after);
+    if (EqualRect(&before, &after))
+        Centre(hwnd);
+    return result;
+}
+
 INT_PTR CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == WM_INITDIALOG) {
-        Dialog* pDlg = reinterpret_cast<Dialog*>(lParam);
         SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
-        pDlg->m_hWnd = hwnd;
-        return pDlg->OnInitDialog();
+        return InitDialog(hwnd, reinterpret_cast<Dialog*>(lParam));
     }
     Dialog* pDlg = reinterpret_cast<Dialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
     if (!pDlg || msg != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
@@ -40,10 +80,8 @@ bool IsEdit(HWND hwnd)
 
 int Dialog::DoModal()
 {
-    // Without a parent the active window is the owner, so that it is disabled meanwhile.
-    HWND owner = m_hParent ? m_hParent : GetActiveWindow();
     INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId),
-                                     owner, DialogProc, reinterpret_cast<LPARAM>(this));
+                                     m_hParent, DialogProc, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return (int)result;
 }

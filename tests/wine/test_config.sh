@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The configuration run with the real saver: the dialog by each form of the command line, what OK
-# and Cancel store, the refused delays, the About box and "Choose GIF...".
+# The configuration run with the real saver: the dialog by each form of the command line, where
+# it and the About box stand, what OK stores and that Cancel stores nothing, the refused delays,
+# the About box's text and "Choose GIF...".
 source "$(dirname "$0")/lib.sh"
 
 out=$SHOTS/config.out
@@ -18,17 +19,39 @@ expect_reg() {
   local got; got=$(reg_get "$1")
   [ "$got" = "$2" ] || fail "registry $1 is '$got', expected '$2'"
 }
+# Exactly the NAME=VALUE pairs are stored, no value more.
+expect_only() {
+  local pair
+  for pair in "$@"; do expect_reg "${pair%%=*}" "${pair#*=}"; done
+  local n; n=$(wine reg query "$REGKEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_')
+  [ "$n" -eq $# ] || fail "$n values stored, expected $#"
+}
 # All twelve values: the defaults, with NAME=VALUE changes.
 expect_all() {
   declare -A want=([Delay]=0x12c [DoTessell]=0x1 [DoSquare]=0x1 [DoPlanarSquare]=0x1 [DoTriangles]=0x1
     [DoPlanarTriangles]=0x1 [DoWipe]=0x1 [EraseWipe]=0x1 [EraseSquares]=0x1 [EraseTriangles]=0x1
     [Granularity]=0x32 [GIFName]='C:\NEED_A_.GIF')
-  local pair
+  local pair pairs=()
   for pair in "$@"; do want[${pair%%=*}]=${pair#*=}; done
   local name
-  for name in "${!want[@]}"; do expect_reg "$name" "${want[$name]}"; done
-  local n; n=$(wine reg query "$REGKEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_')
-  [ "$n" -eq 12 ] || fail "$n values stored, expected 12"
+  for name in "${!want[@]}"; do pairs+=("$name=${want[$name]}"); done
+  expect_only "${pairs[@]}"
+}
+# The driver's line "WHAT placed at=L,T,R,B centre-on=L,T,R,B work=L,T,R,B": the window lies
+# inside the work area and is centred to within 2 pixels, or with "edge" pushed against the work
+# area's bottom-right corner.
+expect_placed() {
+  local line; line=$(grep -m1 "^$1 placed " "$out") || fail "no placement of the $1"
+  local l t r b cl ct cr cb wl wt wr wb
+  read -r l t r b cl ct cr cb wl wt wr wb < <(sed -E 's/[a-z-]+=/ /g; s/^[a-z ]+//; s/,/ /g' <<<"$line")
+  [ "$l" -ge "$wl" ] && [ "$t" -ge "$wt" ] && [ "$r" -le "$wr" ] && [ "$b" -le "$wb" ] ||
+    fail "the $1 is not inside the work area: $line"
+  if [ "${2:-}" = edge ]; then
+    [ "$r" -eq "$wr" ] && [ "$b" -eq "$wb" ] || fail "the $1 is not at the work area's corner: $line"
+    return
+  fi
+  local dx=$((l + r - cl - cr)) dy=$((t + b - ct - cb))
+  [ ${dx#-} -le 4 ] && [ ${dy#-} -le 4 ] || fail "the $1 is not centred: $line"
 }
 
 controls=(
@@ -63,7 +86,7 @@ template="
 65535 0x50000007 7 7 59 41
 65535 0x50000007 7 54 147 63
 1041 0x50010000 159 82 48 14
-1042 0x50020000 7 164 200 10
+1042 0x50028080 7 164 200 10
 1039 0x50010003 85 97 66 13
 65535 0x50000007 7 121 147 40
 1044 0x50010003 13 132 42 9
@@ -96,19 +119,28 @@ check_template() {
   return $err
 }
 
-note "each configuration form opens the dialog; a cancel at once stores the defaults"
+note "each configuration form opens the dialog, centred; a cancel at once stores nothing"
 for form in /c c -C "" "/c:{host}"; do
   note "form '$form'"
   reg_reset
-  if [ -n "$form" ]; then config "$form" -- controls owner press:2; else config -- controls owner press:2; fi
+  if [ -n "$form" ]; then config "$form" -- controls owner place press:2; else config -- controls owner place press:2; fi
   has "dialog found"
   for line in "${controls[@]}"; do has "$line"; done
   grep -q '^control id=1043 class=Static' "$out" || fail "no icon 1043"
   check_template || fail "the dialog differs from its template"
   if [ "$form" = "/c:{host}" ]; then has "owner host"; else has "owner none"; fi
+  expect_placed dialog
   has "exit 0"
-  expect_all
+  expect_only
 done
+
+note "an owner in the screen's corner: the dialog stays inside the work area"
+reg_reset
+config "/c:{corner}" -- owner place close
+has "owner host"
+expect_placed dialog edge
+has "exit 0"
+expect_only
 
 note "OK stores exactly what was chosen"
 reg_reset
@@ -117,39 +149,44 @@ config /c -- set:1000=1234 check:1034=0 check:1045=0 check:1035=1 track:1040=70 
 has "exit 0"
 expect_all Delay=0x4d2 DoTessell=0x0 EraseTriangles=0x0 Granularity=0x46
 
-note "an empty delay and 60001 are refused, the dialog stays on the edit box; Cancel writes the typed number"
+note "an empty delay and 60001 are refused, the dialog stays on the edit box; Escape then stores nothing"
 reg_reset
-config /c -- focus set:1000= press:1 msgbox focus set:1000=60001 check:1034=0 track:1040=80 press:1 msgbox focus press:2
-has "focus id=1 selection=0-0 length=3 active=1"
+reg_set_dword Delay 20
+reg_set_dword Granularity 7
+config /c -- focus:1 set:1000= press:1 msgbox focus:1000 set:1000=60001 check:1034=0 track:1040=80 press:1 msgbox focus:1000 escape
+has "focus id=1 selection=0-0 length=2 active=1"
 has "text Please enter an integer."
 has "text Please enter an integer between 0 and 60000."
 count "dialog open" 2
 has "focus id=1000 selection=0-0 length=0 active=1"
 has "focus id=1000 selection=0-5 length=5 active=1"
 has "exit 0"
-# The refused OK took the trackbar and the typed number, but no check box.
-expect_all Delay=0xea61 Granularity=0x50
+expect_only Delay=0x14 Granularity=0x7
 
-note "Cancel writes back what was read"
+note "the close box leaves the stored values as they were, also those the dialog shows otherwise"
 reg_reset
 reg_set_dword Delay 70000
 reg_set_dword DoWipe 5
 reg_set_dword DoSquare 0
+reg_set_string DoTessell 0
 reg_set_dword Granularity 500
-reg_set_string GIFName 'C:\pics\old.gif'
-config c -- state set:1000=5 check:1035=1 track:1040=20 press:2
+reg_set_string GIFName 'C:\pics\a&b.gif'
+config c -- state set:1000=5 check:1035=1 track:1040=20 close
 has "delay=70000"
+has "check 1034=1"
 has "check 1038=0"
 has "check 1035=0"
 has "trackbar pos=100 range=0-100"
-has 'gifname=C:\pics\old.gif'
-expect_all Delay=0x11170 DoWipe=0x0 DoSquare=0x0 Granularity=0x1f4 'GIFName=C:\pics\old.gif'
+has 'gifname=C:\pics\a&b.gif'
+has "exit 0"
+expect_only Delay=0x11170 DoWipe=0x5 DoSquare=0x0 DoTessell=0 Granularity=0x1f4 'GIFName=C:\pics\a&b.gif'
 
-note "the About box opens from About..., shows its text and closes by Escape and by its close box"
+note "the About box opens from About..., centred on the disabled dialog, and closes by Escape and by its close box"
 reg_reset
 reg_set_dword Delay 77
 config /c -- about about:close state press:2
-count "about caption=About Vorlix owner-is-dialog=1" 2
+count "about caption=About Vorlix owner-is-dialog=1 dialog-enabled=0" 2
+expect_placed about
 count "about closed" 2
 about=$(grep -m1 '^text .*|.*|.*|' "$out") || fail "no four-line About text"
 for part in "screen saver" "Vorlix developers, 2026" "provided that it is not changed" "vorlix@example.org"; do
@@ -157,14 +194,14 @@ for part in "screen saver" "Vorlix developers, 2026" "provided that it is not ch
 done
 count "text Vorlix 1.0" 2
 has "delay=77"
-expect_all Delay=0x4d
+expect_only Delay=0x4d
 
-note "Choose GIF... takes a chosen file's full path, kept even when the dialog is cancelled"
+note "Choose GIF... takes a chosen file's full path, stored by OK"
 reg_reset
 dir="$SHOTS/config pictures"
 mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
 path=$(winepath -w "$dir/pick.gif" 2>/dev/null)
-config /c -- gif:"$path" state press:2
+config /c -- gif:"$path" state press:1
 has "file dialog caption=Open owner-is-dialog=1"
 has "file name box=*.GIF"
 has "file dialog closed"

@@ -1,6 +1,7 @@
 #include "config/config_fixture.h"
 
 #include "platform/dialog.h"
+#include "platform/dialog_placement.h"
 
 #include <climits>
 
@@ -35,6 +36,33 @@ TEST(FormatTextTest, FillsInBothPlaces)
     EXPECT_EQ(fw::FormatText("Please enter an integer between %1 and %2.", "0", "60000"),
               "Please enter an integer between 0 and 60000.");
     EXPECT_EQ(fw::FormatText("%2-%1 100% %3", "a", "b"), "b-a 100% %3");
+}
+
+// A 300 x 200 dialog on a work area of 0,0-1000,700 (a second monitor at 1000,0-1800,600).
+TEST(CentredRectTest, CentresOnTheRectangleAndStaysInsideTheWorkArea)
+{
+    struct Case {
+        const char* name;
+        RECT centreOn, workArea, expected;
+    } cases[] = {
+        {"the work area itself", {0, 0, 1000, 700}, {0, 0, 1000, 700}, {350, 250, 650, 450}},
+        {"an owner in the middle", {400, 300, 701, 501}, {0, 0, 1000, 700}, {400, 300, 700, 500}},
+        {"an owner at the top-left corner", {-50, -20, 100, 80}, {0, 0, 1000, 700}, {0, 0, 300, 200}},
+        {"an owner at the bottom-right corner", {900, 650, 1100, 750}, {0, 0, 1000, 700},
+         {700, 500, 1000, 700}},
+        {"the second monitor", {1000, 0, 1800, 600}, {1000, 0, 1800, 600}, {1250, 200, 1550, 400}},
+        {"an owner at that monitor's left edge", {990, 100, 1010, 120}, {1000, 0, 1800, 600},
+         {1000, 10, 1300, 210}},
+        {"a work area smaller than the dialog", {0, 0, 200, 100}, {0, 0, 200, 100}, {0, 0, 300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RECT r = fw::CentredRect(300, 200, c.centreOn, c.workArea);
+        EXPECT_EQ(r.left, c.expected.left);
+        EXPECT_EQ(r.top, c.expected.top);
+        EXPECT_EQ(r.right, c.expected.right);
+        EXPECT_EQ(r.bottom, c.expected.bottom);
+    }
 }
 
 class ConfigDlgTest : public ConfigFixture {};
@@ -97,7 +125,7 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
                 seen = run;
                 storedMeanwhile = Stored();
             }),
-            Press(IDCANCEL)});
+            Press(IDOK)});
     app_->RunConfiguration(nullptr);
 
     ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
@@ -146,7 +174,7 @@ TEST_F(ConfigDlgTest, TheCommandLineGivesTheOwner)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);
         DefineTemplates();
-        Script({Press(IDCANCEL)});
+        Script({Press(IDOK)});
         app_->m_args = {"vorlix.scr", c.arg};
         EXPECT_FALSE(app_->InitInstance());
         ASSERT_EQ(Dialogs().runs.size(), 1u);

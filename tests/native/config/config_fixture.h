@@ -94,3 +94,11 @@ inline std::string Describe(const Value& v)
         return std::to_string(std::get<int>(v));
     return '"' + std::get<std::string>(v) + '"';
 }
+
+inline std::map<std::string, std::string> Described(const Values& values)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& [name, value] : values)
+        out[name] = Describe(value);
+    return out;
+}

@@ -7,86 +7,170 @@ using namespace fw::headless;
 const char kNotInteger[] = "Please enter an integer.";
 const char kOutOfRange[] = "Please enter an integer between 0 and 60000.";
 
+// What the store holds before a run, and what an accepted OK leaves there: the defaults, then
+// the stored values, then these changes. No changes at all: the dialog refuses the OK.
+struct StoredCase {
+    const char* name;
+    Values stored;
+    std::optional<Values> okChanges;
+    std::vector<std::string> okMessages;
+};
+
+const std::vector<StoredCase>& StoredCases()
+{
+    static const std::vector<StoredCase> cases = {
+        {"nothing stored", {}, Values{}, {}},
+        // A two-state check box shows 2 as ticked, so OK stores 1 for it.
+        {"all in range",
+         {{"Delay", 20}, {"DoTessell", 0}, {"DoSquare", 1}, {"DoPlanarSquare", 2}, {"DoTriangles", 0},
+          {"DoPlanarTriangles", 1}, {"DoWipe", 2}, {"EraseWipe", 0}, {"EraseSquares", 1},
+          {"EraseTriangles", 2}, {"Granularity", 7}, {"GIFName", std::string("D:\\a b.gif")}},
+         Values{{"DoPlanarSquare", 1}, {"DoWipe", 1}, {"EraseTriangles", 1}}, {}},
+        {"at the ends of the ranges",
+         {{"Delay", 60000}, {"Granularity", 100}, {"GIFName", std::string("")}}, Values{}, {}},
+        {"a delay above the range", {{"Delay", 60001}, {"DoWipe", 0}}, std::nullopt, {kOutOfRange}},
+        {"a negative delay", {{"Delay", -1}}, std::nullopt, {kOutOfRange}},
+        {"flags and granularity beyond the controls",
+         {{"DoWipe", 5}, {"EraseWipe", -1}, {"Granularity", 500}},
+         Values{{"DoWipe", 0}, {"EraseWipe", 0}, {"Granularity", 100}}, {}},
+        {"a granularity below the trackbar", {{"Granularity", -3}}, Values{{"Granularity", 0}}, {}},
+        {"values of the wrong type",
+         {{"Delay", std::string("100")}, {"DoSquare", std::string("0")}, {"GIFName", 5}},
+         Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("C:\\NEED_A_.GIF")}}, {}},
+    };
+    return cases;
+}
+
+// The ways out of the dialog. After a refused OK the Cancel button ends it.
+struct Ending {
+    const char* name;
+    std::vector<Step> steps;
+    bool ok;
+};
+
+const std::vector<Ending>& Endings()
+{
+    static const std::vector<Ending> endings = {
+        {"OK", {Press(IDOK), Press(IDCANCEL)}, true},
+        {"Cancel", {Press(IDCANCEL)}, false},
+        {"Escape", {Escape()}, false},
+        {"close box", {CloseBox()}, false},
+    };
+    return endings;
+}
+
+class RunConfigurationTest : public ConfigFixture {
+protected:
+    // The store is exactly this afterwards: no value more, none less, each of its type.
+    void ExpectStore(const Values& expected)
+    {
+        EXPECT_EQ(Described(Stored()), Described(expected));
+    }
+
+    // All twelve: the defaults, overlaid by the values as stored, then by the changes.
+    static Values StoredByOK(const Values& stored, const Values& changes)
+    {
+        Values out = Defaults();
+        for (const Values* layer : {&stored, &changes})
+            for (const auto& [name, value] : *layer)
+                out[name] = value;
+        return out;
+    }
+};
+
+TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllTwelve)
+{
+    for (const StoredCase& c : StoredCases())
+        for (const Ending& e : Endings()) {
+            SCOPED_TRACE(std::string(c.name) + ", " + e.name);
+            Fresh();
+            StoreAll(c.stored);
+            Script(e.steps);
+
+            app_->RunConfiguration(nullptr);
+
+            ExpectStore(e.ok && c.okChanges ? StoredByOK(c.stored, *c.okChanges) : c.stored);
+            EXPECT_EQ(MessageBoxes(), e.ok ? c.okMessages : std::vector<std::string>{});
+            EXPECT_EQ(Dialogs().runs.front().result, e.ok && c.okChanges ? IDOK : IDCANCEL);
+            EXPECT_FALSE(Dialogs().runs.front().scriptRanOut);
+        }
+}
+
+// One flag stored as 0 and the rest missing: an OK gives each flag back under its own name.
+TEST_F(RunConfigurationTest, EachFlagGoesBackUnderItsOwnName)
+{
+    for (const char* flag : {"DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
+                             "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
+                             "EraseTriangles"}) {
+        SCOPED_TRACE(flag);
+        Fresh();
+        StoreAll({{flag, 0}});
+        Script({Press(IDOK)});
+        app_->RunConfiguration(nullptr);
+        ExpectStore(StoredByOK({}, {{flag, 0}}));
+    }
+}
+
 // One configuration run: what is stored, what the user does, and what is stored afterwards.
 struct RunCase {
     const char* name;
     Values stored;                                   // before the run, over an empty store
     std::vector<std::vector<Step>> scripts;          // the configuration dialog's, then nested ones
     std::vector<std::optional<std::string>> files;   // answers of the file-open dialogs
-    Values changed;                                  // what differs from the values as read
+    std::optional<Values> changed;   // over the defaults and the stored; none: the store is as it was
     std::vector<std::string> messages;
 };
 
 const std::vector<RunCase>& Cases()
 {
     static const std::vector<RunCase> cases = {
-        {"cancel at once on an empty store writes the defaults", {}, {{Press(IDCANCEL)}}, {}, {}, {}},
-        // Flags 0 to 2 in two patterns, so that any two of them differ in one of the runs.
-        {"escape writes back what was read",
-         {{"Delay", 20}, {"DoTessell", 0}, {"DoSquare", 1}, {"DoPlanarSquare", 2}, {"DoTriangles", 0},
-          {"DoPlanarTriangles", 1}, {"DoWipe", 2}, {"EraseWipe", 0}, {"EraseSquares", 1},
-          {"EraseTriangles", 2}, {"Granularity", 7}, {"GIFName", std::string("D:\\a b.gif")}},
-         {{Escape()}}, {}, {}, {}},
-        {"cancel writes back what was read",
-         {{"Delay", 60000}, {"DoTessell", 0}, {"DoSquare", 0}, {"DoPlanarSquare", 0}, {"DoTriangles", 1},
-          {"DoPlanarTriangles", 1}, {"DoWipe", 1}, {"EraseWipe", 2}, {"EraseSquares", 2},
-          {"EraseTriangles", 2}, {"Granularity", 100}, {"GIFName", std::string("")}},
-         {{Press(IDCANCEL)}}, {}, {}, {}},
         {"OK stores exactly what was chosen", {},
          {{SetText(IDC_DELAY, "1234"), Click(IDC_DO_TESSELL), SetCheck(IDC_DO_WIPE, 0),
            Click(IDC_ERASE_TRIANGLES), SetTrackbar(IDC_GRANULARITY, 30), Press(IDOK)}},
          {},
-         {{"Delay", 1234}, {"DoTessell", 0}, {"DoWipe", 0}, {"EraseTriangles", 0}, {"Granularity", 30}},
+         Values{{"Delay", 1234}, {"DoTessell", 0}, {"DoWipe", 0}, {"EraseTriangles", 0},
+                {"Granularity", 30}},
          {}},
         {"unticked boxes are ticked by OK",
          {{"DoSquare", 0}, {"EraseSquares", 0}},
          {{Click(IDC_DO_SQUARE), SetCheck(IDC_ERASE_SQUARES, 1), Press(IDOK)}},
-         {}, {{"DoSquare", 1}, {"EraseSquares", 1}}, {}},
-        {"a delay of 60000 is accepted", {}, {{SetText(IDC_DELAY, "60000"), Press(IDOK)}}, {},
-         {{"Delay", 60000}}, {}},
-        {"a stored delay above 60000 is refused on OK and written back on cancel", {{"Delay", 60001}},
-         {{Press(IDOK), Press(IDCANCEL)}}, {}, {}, {kOutOfRange}},
-        {"a stored negative delay is refused on OK and written back on cancel", {{"Delay", -1}},
-         {{Press(IDOK), Press(IDCANCEL)}}, {}, {}, {kOutOfRange}},
-        {"a refused OK has taken the trackbar and the typed number", {},
+         {}, Values{{"DoSquare", 1}, {"EraseSquares", 1}}, {}},
+        {"a flag stored as 5 and ticked again is stored as 1", {{"DoTriangles", 5}},
+         {{Click(IDC_DO_TRIANGLES), Press(IDOK)}}, {}, Values{{"DoTriangles", 1}}, {}},
+        {"a typed delay of 60000 is accepted", {}, {{SetText(IDC_DELAY, "60000"), Press(IDOK)}}, {},
+         Values{{"Delay", 60000}}, {}},
+        {"Cancel after a refused OK stores neither the trackbar nor the typed number",
+         {{"Delay", 20}, {"Granularity", 7}},
          {{SetTrackbar(IDC_GRANULARITY, 70), SetText(IDC_DELAY, "70000"), Click(IDC_DO_TRIANGLES),
            Press(IDOK), Press(IDCANCEL)}},
-         {}, {{"Granularity", 70}, {"Delay", 70000}}, {kOutOfRange}},
-        {"an empty delay is refused and no check box is saved", {},
-         {{SetText(IDC_DELAY, ""), Click(IDC_DO_TESSELL), Press(IDOK), Press(IDCANCEL)}},
-         {}, {}, {kNotInteger}},
+         {}, std::nullopt, {kOutOfRange}},
+        {"a number too large for 32 bits is refused", {{"Delay", 20}},
+         {{SetText(IDC_DELAY, "99999999999"), Press(IDOK), Escape()}}, {}, std::nullopt, {kOutOfRange}},
+        {"an empty delay is refused", {{"Delay", 20}},
+         {{SetText(IDC_DELAY, ""), Click(IDC_DO_TESSELL), Press(IDOK), CloseBox()}},
+         {}, std::nullopt, {kNotInteger}},
         {"a refused OK corrected and pressed again stores the rest too", {},
          {{SetText(IDC_DELAY, "12x"), Click(IDC_DO_TESSELL), Press(IDOK), SetText(IDC_DELAY, " 45 "),
            Press(IDOK)}},
-         {}, {{"Delay", 45}, {"DoTessell", 0}}, {kNotInteger}},
-        {"a flag stored as 5 is written back as 0 after cancel", {{"DoPlanarSquare", 5}},
-         {{Press(IDCANCEL)}}, {}, {{"DoPlanarSquare", 0}}, {}},
-        {"a flag stored as -1 is written back as 0 after OK", {{"EraseWipe", -1}}, {{Press(IDOK)}}, {},
-         {{"EraseWipe", 0}}, {}},
-        {"a flag stored as 5 and ticked again is written back as 1", {{"DoTriangles", 5}},
-         {{Click(IDC_DO_TRIANGLES), Press(IDOK)}}, {}, {{"DoTriangles", 1}}, {}},
-        {"a granularity of 500 becomes 100 on OK", {{"Granularity", 500}}, {{Press(IDOK)}}, {},
-         {{"Granularity", 100}}, {}},
-        {"a granularity of 500 stays 500 on cancel", {{"Granularity", 500}}, {{Press(IDCANCEL)}}, {}, {},
-         {}},
-        {"a granularity of -3 becomes 0 on OK", {{"Granularity", -3}}, {{Press(IDOK)}}, {},
-         {{"Granularity", 0}}, {}},
-        {"a moved trackbar does not count on cancel", {},
-         {{SetTrackbar(IDC_GRANULARITY, 90), Press(IDCANCEL)}}, {}, {}, {}},
-        {"a chosen path survives a cancel", {},
+         {}, Values{{"Delay", 45}, {"DoTessell", 0}}, {kNotInteger}},
+        {"a moved trackbar does not count on cancel", {{"Granularity", 7}},
+         {{SetTrackbar(IDC_GRANULARITY, 90), Press(IDCANCEL)}}, {}, std::nullopt, {}},
+        {"a chosen path is stored by OK", {},
+         {{Press(IDC_CHOOSE_GIF), Press(IDOK)}}, {std::string("C:\\pictures\\sunset.gif")},
+         Values{{"GIFName", std::string("C:\\pictures\\sunset.gif")}}, {}},
+        {"a chosen path is dropped by Cancel", {{"GIFName", std::string("C:\\old.gif")}},
          {{Press(IDC_CHOOSE_GIF), Press(IDCANCEL)}}, {std::string("C:\\pictures\\sunset.gif")},
-         {{"GIFName", std::string("C:\\pictures\\sunset.gif")}}, {}},
+         std::nullopt, {}},
         {"a cancelled file dialog changes nothing", {{"GIFName", std::string("C:\\old.gif")}},
-         {{Press(IDC_CHOOSE_GIF), Press(IDOK)}}, {std::nullopt}, {}, {}},
+         {{Press(IDC_CHOOSE_GIF), Press(IDOK)}}, {std::nullopt}, Values{}, {}},
         {"the About box opened twice changes nothing", {{"Delay", 5}},
-         {{Press(IDC_ABOUT), Press(IDC_ABOUT), Press(IDOK)}, {Escape()}, {Escape()}}, {}, {}, {}},
+         {{Press(IDC_ABOUT), Press(IDC_ABOUT), Press(IDOK)}, {Escape()}, {CloseBox()}}, {}, Values{},
+         {}},
     };
     return cases;
 }
 
-class RunConfigurationTest : public ConfigFixture {};
-
-TEST_F(RunConfigurationTest, StoresWhatTheDialogLeavesInItsMembers)
+TEST_F(RunConfigurationTest, StoresWhatTheUserChoseAndOKAccepted)
 {
     for (const RunCase& c : Cases()) {
         SCOPED_TRACE(c.name);
@@ -99,18 +183,7 @@ TEST_F(RunConfigurationTest, StoresWhatTheDialogLeavesInItsMembers)
 
         app_->RunConfiguration(nullptr);
 
-        Values expected = Defaults();
-        for (const auto& [name, value] : c.stored)
-            expected[name] = value;
-        for (const auto& [name, value] : c.changed)
-            expected[name] = value;
-        Values stored = Stored();
-        EXPECT_EQ(stored.size(), 12u);
-        for (const auto& [name, value] : expected) {
-            auto it = stored.find(name);
-            ASSERT_NE(it, stored.end()) << name << " not written";
-            EXPECT_EQ(Describe(it->second), Describe(value)) << name;
-        }
+        ExpectStore(c.changed ? StoredByOK(c.stored, *c.changed) : c.stored);
         EXPECT_EQ(MessageBoxes(), c.messages);
         ASSERT_FALSE(Dialogs().runs.empty());
         EXPECT_FALSE(Dialogs().runs.front().scriptRanOut) << "the script did not end the dialog";

@@ -26,7 +26,7 @@ TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrder)
 
 TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
 {
-    Script({fw::headless::Press(IDCANCEL)});
+    Script({fw::headless::Press(IDOK)});
     State().profileLog.clear();
     app_->RunConfiguration(nullptr);
     auto expected =

@@ -9,6 +9,8 @@
 namespace {
 
 const wchar_t kCaption[] = L"Vorlix Configuration";
+// Only turns a state that never comes into a failure; nothing waits for a length of time.
+const DWORD kDeadline = 30000;
 
 struct Session {
     PROCESS_INFORMATION pi = {};
@@ -16,44 +18,103 @@ struct Session {
     HWND dlg = nullptr;
 };
 
+// Polls until done() holds; false when the deadline passed first.
+template <typename Done>
+bool WaitFor(Done done)
+{
+    DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > kDeadline)
+            return false;
+        Pump(20);
+    }
+    return true;
+}
+
+// Returns once the dialog's thread has finished the handler it is in: a message sent from
+// another thread is handled only back in the message loop.
+void Sync(HWND hwnd)
+{
+    SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kDeadline, nullptr);
+}
+
 bool IsDialogBox(HWND hwnd)
 {
     return ClassOf(hwnd) == "#32770";
 }
 
 // A dialog box of the saver other than the configuration dialog, once one is shown.
-HWND WaitForOtherDialog(const Session& s, DWORD ms)
+HWND WaitForOtherDialog(const Session& s)
 {
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
+    HWND found = nullptr;
+    WaitFor([&] {
         for (HWND hwnd : TopWindowsOf(s.pi.dwProcessId))
             if (hwnd != s.dlg && IsDialogBox(hwnd))
-                return hwnd;
-        Pump(20);
-    }
-    return nullptr;
+                found = hwnd;
+        return found != nullptr;
+    });
+    return found;
 }
 
-bool WaitGone(HWND hwnd, DWORD ms)
+bool WaitGone(HWND hwnd)
 {
-    DWORD start = GetTickCount();
-    while (IsWindow(hwnd) && IsWindowVisible(hwnd) && GetTickCount() - start < ms)
-        Pump(20);
-    return !IsWindow(hwnd) || !IsWindowVisible(hwnd);
+    return WaitFor([&] { return !IsWindow(hwnd) || !IsWindowVisible(hwnd); });
 }
 
-HWND WaitForConfigDialog(const Session& s, DWORD ms)
+bool Ended(const Session& s)
 {
-    DWORD start = GetTickCount();
-    while (GetTickCount() - start < ms) {
+    return WaitForSingleObject(s.pi.hProcess, 0) == WAIT_OBJECT_0;
+}
+
+HWND WaitForConfigDialog(const Session& s)
+{
+    HWND found = nullptr;
+    WaitFor([&] {
         for (HWND hwnd : TopWindowsOf(s.pi.dwProcessId))
             if (IsDialogBox(hwnd) && TextOf(hwnd) == kCaption)
-                return hwnd;
-        if (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_OBJECT_0)
-            return nullptr;
-        Pump(20);
+                found = hwnd;
+        return found != nullptr || Ended(s);
+    });
+    return found;
+}
+
+std::string RectText(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+
+RECT WindowRect(HWND hwnd)
+{
+    RECT r = {};
+    GetWindowRect(hwnd, &r);
+    return r;
+}
+
+RECT WorkArea(HMONITOR monitor)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    return info.rcWork;
+}
+
+// A window's rectangle, the one it should be centred on and the work area it must stay in:
+// its owner's and the owner's monitor's, or without an owner the pointer's monitor's twice.
+void Placement(const char* what, HWND hwnd)
+{
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    RECT centreOn = {}, work = {};
+    if (owner) {
+        centreOn = WindowRect(owner);
+        work = WorkArea(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST));
+    } else {
+        POINT pointer = {};
+        GetCursorPos(&pointer);
+        work = centreOn = WorkArea(MonitorFromPoint(pointer, MONITOR_DEFAULTTOPRIMARY));
     }
-    return nullptr;
+    Say("%s placed at=%s centre-on=%s work=%s", what, RectText(WindowRect(hwnd)).c_str(),
+        RectText(centreOn).c_str(), RectText(work).c_str());
 }
 
 BOOL CALLBACK ListChild(HWND hwnd, LPARAM)
@@ -96,6 +157,7 @@ LRESULT Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 void State(const Session& s)
 {
+    Sync(s.dlg);
     HWND edit = GetDlgItem(s.dlg, 1000);
     Say("delay=%s", fw::Narrow(TextOf(edit)).c_str());
     for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046})
@@ -106,26 +168,41 @@ void State(const Session& s)
     Say("gifname=%s", fw::Narrow(TextOf(GetDlgItem(s.dlg, 1042))).c_str());
 }
 
-// Where the keyboard focus of the dialog's thread is, and what of the edit box is selected.
-void Focus(const Session& s)
+// Where the keyboard focus of the dialog's thread is, and what of the edit box is selected,
+// once the dialog is active again with the focus on the control expected.
+void Focus(const Session& s, int expectedId)
 {
     GUITHREADINFO info = {};
     info.cbSize = sizeof info;
-    // The dialog becomes active again a little after a box above it closes.
-    DWORD start = GetTickCount();
-    do {
-        Pump(20);
-        GetGUIThreadInfo(GetWindowThreadProcessId(s.dlg, nullptr), &info);
-    } while ((info.hwndActive != s.dlg || !info.hwndFocus) && GetTickCount() - start < 3000);
+    DWORD thread = GetWindowThreadProcessId(s.dlg, nullptr);
+    auto read = [&] {
+        GetGUIThreadInfo(thread, &info);
+        return info.hwndActive == s.dlg && info.hwndFocus && GetDlgCtrlID(info.hwndFocus) == expectedId;
+    };
+    WaitFor(read);
+    Sync(s.dlg);
+    read();
     HWND edit = GetDlgItem(s.dlg, 1000);
     DWORD sel = (DWORD)Send(edit, EM_GETSEL, 0, 0);
     Say("focus id=%d selection=%u-%u length=%d active=%d", info.hwndFocus ? GetDlgCtrlID(info.hwndFocus) : 0,
         LOWORD(sel), HIWORD(sel), (int)TextOf(edit).size(), info.hwndActive == s.dlg);
 }
 
+// What the dialog manager turns into the Cancel command: the Escape key or the close box.
+void PostEscape(HWND hwnd)
+{
+    PostMessageW(hwnd, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+    PostMessageW(hwnd, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+}
+
+void PostClose(HWND hwnd)
+{
+    PostMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 bool MessageBoxAction(const Session& s)
 {
-    HWND box = WaitForOtherDialog(s, 5000);
+    HWND box = WaitForOtherDialog(s);
     if (!box) {
         Say("no message box");
         return false;
@@ -133,9 +210,9 @@ bool MessageBoxAction(const Session& s)
     Say("msgbox caption=%s", fw::Narrow(TextOf(box)).c_str());
     EnumChildWindows(box, ListStaticText, 0);
     PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    if (!WaitGone(box, 5000))
+    if (!WaitGone(box))
         return false;
-    Pump(200);
+    Sync(s.dlg);
     Say("dialog %s", IsWindow(s.dlg) && IsWindowVisible(s.dlg) ? "open" : "gone");
     return true;
 }
@@ -144,22 +221,20 @@ bool MessageBoxAction(const Session& s)
 bool AboutAction(const Session& s, bool byEscape)
 {
     Press(s.dlg, 1021);
-    HWND about = WaitForOtherDialog(s, 5000);
+    HWND about = WaitForOtherDialog(s);
     if (!about) {
         Say("no about box");
         return false;
     }
-    Pump(200);
-    Say("about caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(about)).c_str(),
-        GetWindow(about, GW_OWNER) == s.dlg);
+    Say("about caption=%s owner-is-dialog=%d dialog-enabled=%d", fw::Narrow(TextOf(about)).c_str(),
+        GetWindow(about, GW_OWNER) == s.dlg, IsWindowEnabled(s.dlg) != FALSE);
+    Placement("about", about);
     EnumChildWindows(about, ListStaticText, 0);
-    if (byEscape) {
-        PostMessageW(about, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-        PostMessageW(about, WM_KEYUP, VK_ESCAPE, 0xC0010001);
-    } else {
-        PostMessageW(about, WM_CLOSE, 0, 0);
-    }
-    bool gone = WaitGone(about, 5000);
+    if (byEscape)
+        PostEscape(about);
+    else
+        PostClose(about);
+    bool gone = WaitGone(about) && WaitFor([&] { return IsWindowEnabled(s.dlg) != FALSE; });
     Say("about %s", gone ? "closed" : "still open");
     return gone;
 }
@@ -177,29 +252,26 @@ BOOL CALLBACK FindEdit(HWND hwnd, LPARAM lParam)
 bool ChooseGifAction(const Session& s, const std::wstring& path)
 {
     Press(s.dlg, 1041);
-    HWND open = WaitForOtherDialog(s, 8000);
+    HWND open = WaitForOtherDialog(s);
     if (!open) {
         Say("no file dialog");
         return false;
     }
-    Pump(500);
+    // The file name box is there and filled once the dialog has initialised.
+    HWND edit = nullptr;
+    WaitFor([&] {
+        EnumChildWindows(open, FindEdit, reinterpret_cast<LPARAM>(&edit));
+        return edit && !TextOf(edit).empty();
+    });
     Say("file dialog caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(open)).c_str(),
         GetWindow(open, GW_OWNER) == s.dlg);
-    HWND edit = nullptr;
-    EnumChildWindows(open, FindEdit, reinterpret_cast<LPARAM>(&edit));
     Say("file name box=%s", edit ? fw::Narrow(TextOf(edit)).c_str() : "(none)");
     if (!edit)
         return false;
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(open, IDOK));
-    bool gone = WaitGone(open, 5000);
+    bool gone = WaitGone(open);
     Say("file dialog %s", gone ? "closed" : "still open");
-    if (!gone) {
-        HWND box = WaitForOtherDialog(s, 100);
-        if (box && box != open)
-            EnumChildWindows(box, ListStaticText, 0);
-    }
-    Pump(200);
     return gone;
 }
 
@@ -230,8 +302,10 @@ bool Act(Session& s, const std::wstring& action)
         Say("owner %s", !owner ? "none" : owner == s.host ? "host" : "other");
     } else if (verb == L"state") {
         State(s);
+    } else if (verb == L"place") {
+        Placement("dialog", s.dlg);
     } else if (verb == L"focus") {
-        Focus(s);
+        Focus(s, _wtoi(rest.c_str()));
     } else if (verb == L"set" && Split(rest, id, value)) {
         Send(GetDlgItem(s.dlg, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
     } else if (verb == L"check" && Split(rest, id, value)) {
@@ -240,14 +314,16 @@ bool Act(Session& s, const std::wstring& action)
         Send(GetDlgItem(s.dlg, id), TBM_SETPOS, TRUE, _wtoi(value.c_str()));
     } else if (verb == L"press") {
         Press(s.dlg, _wtoi(rest.c_str()));
+    } else if (verb == L"escape") {
+        PostEscape(s.dlg);
+    } else if (verb == L"close") {
+        PostClose(s.dlg);
     } else if (verb == L"msgbox") {
         return MessageBoxAction(s);
     } else if (verb == L"about") {
         return AboutAction(s, rest != L"close");
     } else if (verb == L"gif") {
         return ChooseGifAction(s, rest);
-    } else if (verb == L"sleep") {
-        Pump((DWORD)_wtoi(rest.c_str()));
     } else {
         Say("error unknown action %s", fw::Narrow(action).c_str());
         return false;
@@ -255,17 +331,23 @@ bool Act(Session& s, const std::wstring& action)
     return true;
 }
 
-// The saver's arguments, with "{host}" replaced by the handle of a window made for the purpose.
+// The saver's arguments, with "{host}" replaced by the handle of a window made for the purpose,
+// and "{corner}" by one in the screen's bottom-right corner, where a centred dialog would stick out.
 Args SaverArgs(Session& s, const Args& args)
 {
+    struct Host {
+        const wchar_t* name;
+        int x, y, width, height;
+    } hosts[] = {{L"{host}", 600, 400, 300, 200}, {L"{corner}", 904, 648, 120, 120}};
     Args out;
     for (std::wstring arg : args) {
-        size_t at = arg.find(L"{host}");
-        if (at != std::wstring::npos) {
-            if (!s.host)
-                s.host = MakeHostWindow(L"Display settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 600,
-                                         400, 300, 200);
-            arg.replace(at, 6, std::to_wstring((uintptr_t)s.host));
+        for (const Host& h : hosts) {
+            size_t at = arg.find(h.name);
+            if (at == std::wstring::npos)
+                continue;
+            s.host = MakeHostWindow(L"Display settings", WS_OVERLAPPEDWINDOW | WS_VISIBLE, h.x, h.y,
+                                    h.width, h.height);
+            arg.replace(at, wcslen(h.name), std::to_wstring((uintptr_t)s.host));
         }
         out.push_back(arg);
     }
@@ -285,7 +367,7 @@ int Config(const Args& args)
         Say("error cannot start");
         return 1;
     }
-    s.dlg = WaitForConfigDialog(s, 15000);
+    s.dlg = WaitForConfigDialog(s);
     Say(s.dlg ? "dialog found" : "no dialog");
     // A program the user starts is in front; the driver hands it the foreground as the system
     // would, so that closing a box above the dialog gives the activation back to the dialog.
@@ -294,11 +376,8 @@ int Config(const Args& args)
     bool ok = s.dlg != nullptr;
     for (size_t i = split + 1; ok && i < args.size(); ++i)
         ok = Act(s, args[i]);
-    DWORD start = GetTickCount();
-    while (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_TIMEOUT && GetTickCount() - start < 10000)
-        Pump(20);
     DWORD code = 999;
-    if (WaitForSingleObject(s.pi.hProcess, 0) == WAIT_OBJECT_0) {
+    if (WaitFor([&] { return Ended(s); })) {
         GetExitCodeProcess(s.pi.hProcess, &code);
         Say("exit %lu", (unsigned long)code);
     } else {
@@ -310,8 +389,8 @@ int Config(const Args& args)
     return ok && code == 0 ? 0 : 1;
 }
 
-DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls owner state focus "
-                                L"set:ID=TEXT check:ID=N track:ID=N press:ID msgbox about[:close] "
-                                L"gif:PATH sleep:MS)", Config);
+DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls owner place state "
+                                L"focus:ID set:ID=TEXT check:ID=N track:ID=N press:ID escape close "
+                                L"msgbox about[:close] gif:PATH)", Config);
 
 }  // namespace
