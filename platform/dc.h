@@ -33,9 +33,15 @@ private:
     HWND m_hWnd;
 };
 
-// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes),
-// scaled to the destination rectangle (StretchDIBits with SRCCOPY).
+// Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
+// bottom row, as StretchDIBits counts them.
+struct DibRect {
+    int x, y, width, height;
+};
+
+// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes), or the
+// part src of it, scaled to the destination rectangle (StretchDIBits with SRCCOPY).
 void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
-             int srcWidth, int srcHeight, int stride);
+             int srcWidth, int srcHeight, int stride, const DibRect* src = nullptr);
 
 }  // namespace fw

@@ -38,8 +38,11 @@ WindowDC::~WindowDC()
 }
 
 void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* bits,
-             int srcWidth, int srcHeight, int /*stride*/)
+             int srcWidth, int srcHeight, int /*stride*/, const DibRect* src)
 {
+    const DibRect whole = {0, 0, srcWidth, srcHeight};
+    if (src == nullptr)
+        src = &whole;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = srcWidth;
@@ -47,7 +50,7 @@ void DrawDib(HDC hdc, int x, int y, int width, int height, const unsigned char* 
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(hdc, x, y, width, height, 0, 0, srcWidth, srcHeight, bits, &info,
+    StretchDIBits(hdc, x, y, width, height, src->x, src->y, src->width, src->height, bits, &info,
                   DIB_RGB_COLORS, SRCCOPY);
 }
 
