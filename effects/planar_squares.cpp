@@ -55,6 +55,7 @@ void FillInterior(CSaverWnd& wnd, const PlaneBounds& r, int value)
 {
     const size_t byte = ChannelByte(r.nChannel);
     const size_t width = (size_t)wnd.m_nWidth;
+    wnd.m_changed.Mark({r.x0 + 1, r.y0 + 1, r.x1, r.y1});
     for (int y = r.y0 + 1; y < r.y1; ++y) {
         unsigned char* out = wnd.m_pWork + ((size_t)y * width + (size_t)r.x0 + 1) * 3 + byte;
         for (int x = r.x0 + 1; x < r.x1; ++x, out += 3)

@@ -35,6 +35,7 @@ void ScanEdge(CSaverWnd& wnd, const TileRect& t, TileEdge which, uint32_t& edge,
 void FillInterior(CSaverWnd& wnd, const TileRect& t, uint32_t colour)
 {
     const size_t width = (size_t)wnd.m_nWidth;
+    wnd.m_changed.Mark({t.x0 + 1, t.y0 + 1, t.x1, t.y1});
     for (int y = t.y0 + 1; y < t.y1; ++y) {
         unsigned char* out = wnd.m_pWork + ((size_t)y * width + (size_t)t.x0 + 1) * 3;
         for (int x = t.x0 + 1; x < t.x1; ++x, out += 3) {

@@ -52,6 +52,7 @@ void CSaverWnd::TessellPass()
     unsigned char run[3] = {0, 0, 0};
     for (int64_t left = 0; left < w; left += b) {
         const int64_t right = left + b < w ? left + b : w;
+        m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
         for (int y = 0; y < m_nHeight; ++y) {
             PumpWaitingMessage();
             if (m_bStop)

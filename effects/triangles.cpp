@@ -49,6 +49,8 @@ void RunChains(CSaverWnd& wnd, TriangleRec* chains, const int* modes, int nChain
 // cleared, or one channel (the mode's number) revealed.
 void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
 {
+    // Marked whole first, so the pixels' own marks find it at once.
+    wnd.m_changed.Mark({left, y, right + 1, y + 1});
     for (int x = left; x <= right; ++x) {
         if (nMode == kRevealMode) {
             uint32_t colour;

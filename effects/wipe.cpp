@@ -44,6 +44,7 @@ void CSaverWnd::WipeColumn(int nChannel, BOOL bErase)
     size_t b = ChannelByte(nChannel);
     size_t stride = (size_t)m_nWidth * 3;
     size_t o = (size_t)x * 3 + b;
+    m_changed.Mark({x, 0, x + 1, m_nHeight});
     for (int y = 0; y < m_nHeight; ++y, o += stride)
         m_pWork[o] = bErase ? 0 : m_pImage[o];
 }

@@ -34,11 +34,17 @@ private:
     HWND m_hWnd;
 };
 
-// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes), scaled
-// to the destination rectangle and clipped to the clip rectangle. A shrinking draw averages the
-// pixels it drops (halftone); a draw at full size is a plain copy.
+// Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
+// bottom row, as StretchDIBits counts them.
+struct DibRect {
+    int x, y, width, height;
+};
+
+// Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes), or the
+// part src of it, scaled to the destination rectangle and clipped to the clip rectangle. A
+// shrinking draw averages the pixels it drops (halftone); a draw at full size is a plain copy.
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
-             int srcHeight, int stride);
+             int srcHeight, int stride, const DibRect* src = nullptr);
 
 // Draws a message in small light grey letters on black, centred in the area and clipped to it;
 // lines break at line feeds and wherever the area is too narrow.

@@ -1,12 +1,52 @@
-// Puts the work buffer on the screen, the same frame into every area of the window; a window
-// without a picture shows why in each area instead.
+// Puts the work buffer on the screen, the same frame into every area of the window: centred at
+// the image's own size, shrunk to the area's height when the image is taller, never enlarged,
+// cut off at both sides when wider. Only what changed since the last presentation is drawn; the
+// paint handler asks for all of it. A window without a picture shows why in each area instead.
 #include "saver_wnd.h"
 
 #include "picture_rect.h"
 
-#include "image/gif_reader.h"
+#include <cstdint>
+#include <numeric>
 
-#include <memory>
+namespace {
+
+// One axis of a changed rectangle: source pixels src0 .. src1 of n, landing on dst0 .. dst1 of
+// the m they are scaled to. The span is widened to whole steps of the scale, so that it is
+// drawn at exactly the scale of the whole frame and lands where the whole frame puts it.
+struct Span {
+    int src0, src1, dst0, dst1;
+};
+
+Span MapSpan(int a, int b, int n, int m)
+{
+    const int g = std::gcd(n, m);
+    const int64_t srcStep = n / g, dstStep = m / g;
+    const int64_t k0 = a / srcStep, k1 = (b + srcStep - 1) / srcStep;
+    return {(int)(k0 * srcStep), (int)(k1 * srcStep), (int)(k0 * dstStep), (int)(k1 * dstStep)};
+}
+
+// Draws the changed rectangles of the width x height frame into the destination rectangle,
+// clipped to the area: a picture cut off at the sides stays off the neighbouring monitor.
+void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char* bits, int width,
+               int height, int stride, const BufferRect* rects, int nRects)
+{
+    const int destWidth = dest.right - dest.left;
+    const int destHeight = dest.bottom - dest.top;
+    for (int i = 0; i < nRects; ++i) {
+        const Span x = MapSpan(rects[i].x0, rects[i].x1, width, destWidth);
+        const Span y = MapSpan(rects[i].y0, rects[i].y1, height, destHeight);
+        if (x.dst1 <= x.dst0 || y.dst1 <= y.dst0)
+            continue;
+        // Rows count from the bottom in the bitmap and from the top on the screen.
+        const fw::DibRect src = {x.src0, y.src0, x.src1 - x.src0, y.src1 - y.src0};
+        const RECT part = {dest.left + x.dst0, dest.top + destHeight - y.dst1, dest.left + x.dst1,
+                           dest.top + destHeight - y.dst0};
+        fw::DrawDib(hdc, part, area, bits, width, height, stride, &src);
+    }
+}
+
+}  // namespace
 
 std::vector<RECT> CSaverWnd::PresentAreas() const
 {
@@ -23,18 +63,16 @@ void CSaverWnd::PresentBuffer(HDC hdc)
                 fw::DrawMessageText(hdc, area, m_strLoadError);
         return;
     }
+    ++m_nPresentations;
+    if (m_dib.IsStale(m_pWork, m_nWidth, m_nHeight))
+        m_changed.MarkAll();
+    BufferRect rects[DirtyRegion::kMaxRects];
+    const int nRects = m_changed.Take(m_nWidth, m_nHeight, rects);
     int stride = 0;
-    std::unique_ptr<unsigned char[]> bits(
-        CGifReader().MakeDibBits(m_pWork, m_nWidth, m_nHeight, stride));
+    const unsigned char* bits = m_dib.Update(m_pWork, m_nWidth, m_nHeight, rects, nRects, stride);
     if (!bits)
-        return;   // no room this time; the next presentation tries again
+        return;   // no room this time; the next presentation tries again, whole
     for (const RECT& area : PresentAreas())
-        PresentInArea(hdc, area, bits.get(), stride);
-}
-
-// A picture cut off at the sides stays inside its area, off the neighbouring monitor.
-void CSaverWnd::PresentInArea(HDC hdc, const RECT& area, const unsigned char* bits, int stride)
-{
-    const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
-    fw::DrawDib(hdc, dest, area, bits, m_nWidth, m_nHeight, stride);
+        DrawRects(hdc, PictureRect(area, m_nWidth, m_nHeight), area, bits, m_nWidth, m_nHeight,
+                  stride, rects, nRects);
 }

@@ -79,6 +79,7 @@ void CSaverWnd::OnPaint()
 {
     fw::PaintDC paint(*this);
     paint.FillBlack(GetClientRect());
+    m_changed.MarkAll();   // the black covered the whole picture
     // Drawn through a context of the whole window, not the paint context's clipped region.
     fw::WindowDC dc(*this);
     if (dc.m_hDC)

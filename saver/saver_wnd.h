@@ -3,6 +3,8 @@
 #pragma once
 #include "effects/plane_rect.h"
 #include "platform/dc.h"
+#include "saver/dib_frame.h"
+#include "saver/dirty_region.h"
 #include "platform/wnd.h"
 
 #include <cstdint>
@@ -41,7 +43,6 @@ public:
     void PresentBuffer(HDC hdc);
     // The parts of the client area that each show the whole picture: here the client area.
     virtual std::vector<RECT> PresentAreas() const;
-    void PresentInArea(HDC hdc, const RECT& area, const unsigned char* bits, int stride);
     void ShowWork();
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
@@ -110,4 +111,16 @@ private:
     // The object outlives the handlers that run the show; its deletion waits for them.
     int m_nShowDepth = 0;
     bool m_bDeletePending = false;
+
+public:
+    // What the pixel operations and the effects' fills changed since the last presentation,
+    // which presents only that, and the presentations made (with a buffer and a context).
+    DirtyRegion m_changed;
+    unsigned m_nPresentations = 0;
+
+private:
+    DibFrame m_dib;
 };
+
+// The pixel operations are called once a pixel, so they are inline.
+#include "image/pixels.h"

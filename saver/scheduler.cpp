@@ -77,6 +77,7 @@ void CSaverWnd::ClearWork()
 {
     if (m_pWork)
         std::memset(m_pWork, 0, (size_t)m_nWidth * m_nHeight * 3);
+    m_changed.MarkAll();
 }
 
 void CSaverWnd::RunScheduler()

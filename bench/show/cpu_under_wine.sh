@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Processor time of a default full-screen show of the sample picture under Wine, over wall time.
-#   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] bench/show/cpu_under_wine.sh [SECONDS] [BUILD_DIR]
-# ONLY names the style flags to leave on (all nine are on by default).
+# Processor time of a default full-screen show under Wine, over wall time.
+#   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] [PICTURE=file.gif] \
+#     bench/show/cpu_under_wine.sh [SECONDS] [BUILD_DIR]
+# ONLY names the style flags to leave on (all nine are on by default); PICTURE defaults to the
+# sample. Make large pictures at bench time, e.g. with ImageMagick:
+#   convert -size 3840x2160 plasma:fractal -colors 256 big.gif
 # Needs a prefix and an X display of your own (never ~/.wine); BUILD_DIR defaults to build/win64.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,7 +15,7 @@ build=${2:-$root/build/win64}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
-cp "$root/res/sample.gif" "$WINEPREFIX/drive_c/sample.gif"
+cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
 wine reg delete "$regkey" /f >/dev/null 2>&1 || true
 wine reg add "$regkey" /v GIFName /t REG_SZ /d 'C:\sample.gif' /f >/dev/null
 if [ -n "${ONLY:-}" ]; then

@@ -1,5 +1,5 @@
-// A full run of each style on a 1920 x 1080 picture with no pause, against the cost of one
-// presentation and of a plain copy of the buffer, the least a presentation can cost.
+// A full run of each style on a 1920 x 1080 picture with no pause, against the cost of a whole
+// presentation (rows that need no padding, and padded ones) and of a plain copy of the buffer.
 #include "app/saver_app.h"
 #include "config/settings.h"
 #include "platform/headless/test_hooks.h"
@@ -20,7 +20,7 @@ const size_t kBytes = (size_t)kWidth * kHeight * 3;
 // A fresh headless desktop with a full-screen window holding a smooth picture with some noise,
 // so that the styles that follow colour borders have work of a realistic size.
 struct Show {
-    Show()
+    explicit Show(int width = kWidth)
     {
         fw::headless::Reset();
         app.SetRegistryKey(kRegistryKey);
@@ -29,17 +29,18 @@ struct Show {
         wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr);
         fw::headless::State().queue.clear();
         fw::headless::State().keepDibBits = false;
+        const size_t bytes = (size_t)width * kHeight * 3;
         delete[] wnd->m_pImage;
         delete[] wnd->m_pWork;
-        wnd->m_pImage = new unsigned char[kBytes];
-        wnd->m_pWork = new unsigned char[kBytes];
-        wnd->m_nWidth = kWidth;
+        wnd->m_pImage = new unsigned char[bytes];
+        wnd->m_pWork = new unsigned char[bytes];
+        wnd->m_nWidth = width;
         wnd->m_nHeight = kHeight;
         uint32_t noise = 1;
-        for (size_t i = 0; i < kBytes; ++i) {
+        for (size_t i = 0; i < bytes; ++i) {
             noise = noise * 1664525u + 1013904223u;
             size_t pixel = i / 3;
-            int x = (int)(pixel % kWidth), y = (int)(pixel / kWidth);
+            int x = (int)(pixel % width), y = (int)(pixel / width);
             wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + (noise >> 29));
         }
         wnd->m_nDelay = 0;
@@ -55,7 +56,7 @@ size_t Presentations()
 {
     size_t n = 0;
     for (const auto& d : fw::headless::State().drawings)
-        n += d.kind == fw::headless::Drawing::kDib;
+        n += d.kind == fw::headless::Drawing::kWindowDC;
     return n;
 }
 
@@ -82,15 +83,20 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase)
         (double)presentations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_PresentBuffer(benchmark::State& state)
+// A whole presentation, as the paint handler makes; range(0) is the picture's width.
+void BM_PresentWhole(benchmark::State& state)
 {
-    Show show;
-    std::memcpy(show.wnd->m_pWork, show.wnd->m_pImage, kBytes);
+    Show show((int)state.range(0));
+    CSaverWnd& w = *show.wnd;
+    const size_t bytes = (size_t)w.m_nWidth * kHeight * 3;
+    std::memcpy(w.m_pWork, w.m_pImage, bytes);
+    w.ShowWork();   // the padded copy, when there is one, is made once
     for (auto _ : state) {
-        show.wnd->ShowWork();
+        w.m_changed.MarkAll();
+        w.ShowWork();
         fw::headless::State().drawings.clear();
     }
-    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)kBytes);
+    state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
 }
 
 void BM_PlainCopy(benchmark::State& state)
@@ -124,7 +130,7 @@ BENCHMARK_CAPTURE(RunStyle, EraseSquares, [](CSaverWnd& w) { w.ShowSquares(TRUE)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunStyle, EraseTriangles, [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PresentBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentWhole)->Arg(kWidth)->Arg(kWidth - 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

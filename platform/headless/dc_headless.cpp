@@ -27,14 +27,19 @@ void PaintDC::FillBlack(const RECT& rect)
 
 WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
 {
-    if (IsWindowHandle(m_hWnd))
-        m_hDC = reinterpret_cast<HDC>(m_hWnd);
+    if (!IsWindowHandle(m_hWnd))
+        return;
+    m_hDC = reinterpret_cast<HDC>(m_hWnd);
+    headless::Drawing d;
+    d.kind = headless::Drawing::kWindowDC;
+    d.hdc = m_hDC;
+    headless::State().drawings.push_back(d);
 }
 
 WindowDC::~WindowDC() = default;
 
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
-             int srcHeight, int stride)
+             int srcHeight, int stride, const DibRect* src)
 {
     headless::Drawing d;
     d.kind = headless::Drawing::kDib;
@@ -44,6 +49,7 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
     d.srcWidth = srcWidth;
     d.srcHeight = srcHeight;
     d.stride = stride;
+    d.src = src ? *src : DibRect{0, 0, srcWidth, srcHeight};
     if (headless::State().keepDibBits)
         d.bits.assign(bits, bits + (size_t)stride * std::max(srcHeight, 0));
     headless::State().drawings.push_back(std::move(d));

@@ -1,6 +1,7 @@
 // What the headless backend lets tests see and steer: the windows, the message queue, a virtual
 // tick count, the in-memory profile store, and the message boxes and drawings made.
 #pragma once
+#include "dc.h"
 #include "sys.h"
 
 #include <deque>
@@ -34,7 +35,8 @@ struct QueuedMessage {
 };
 
 struct Drawing {
-    enum Kind { kFillBlack, kDib, kText } kind = kFillBlack;
+    // kWindowDC: a context of the whole window was taken, as every presentation does.
+    enum Kind { kFillBlack, kDib, kText, kWindowDC } kind = kFillBlack;
     HDC hdc = nullptr;
     RECT rect = {0, 0, 0, 0};   // destination; for a text, the area it is centred in
     RECT clip = {0, 0, 0, 0};   // what the drawing may touch
@@ -42,6 +44,7 @@ struct Drawing {
     int srcWidth = 0;
     int srcHeight = 0;
     int stride = 0;
+    DibRect src = {0, 0, 0, 0};   // the part of the bitmap drawn
     std::vector<unsigned char> bits;
 };
 

@@ -59,8 +59,11 @@ int ClipTo(HDC hdc, const RECT& clip)
 }  // namespace
 
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
-             int srcHeight, int /*stride*/)
+             int srcHeight, int /*stride*/, const DibRect* src)
 {
+    const DibRect whole = {0, 0, srcWidth, srcHeight};
+    if (src == nullptr)
+        src = &whole;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = srcWidth;
@@ -72,7 +75,7 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
     const int height = dest.bottom - dest.top;
     // The default mode ANDs the pixels it drops, which darkens a shrunk picture. The system
     // wants the brush origin set after choosing halftone.
-    if (width < srcWidth || height < srcHeight) {
+    if (width < src->width || height < src->height) {
         SetStretchBltMode(hdc, HALFTONE);
         SetBrushOrgEx(hdc, 0, 0, nullptr);
     } else {
@@ -80,8 +83,8 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
     }
     const bool clipped = !Inside(dest, clip);
     const int saved = clipped ? ClipTo(hdc, clip) : 0;
-    StretchDIBits(hdc, dest.left, dest.top, width, height, 0, 0, srcWidth, srcHeight, bits, &info,
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(hdc, dest.left, dest.top, width, height, src->x, src->y, src->width, src->height,
+                  bits, &info, DIB_RGB_COLORS, SRCCOPY);
     if (clipped)
         RestoreDC(hdc, saved);
 }

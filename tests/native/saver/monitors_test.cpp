@@ -112,9 +112,10 @@ TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpe
 
     fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
 
-    ASSERT_EQ(State().drawings.size(), 3u);
-    EXPECT_EQ(State().drawings[0].kind, Drawing::kFillBlack);
-    EXPECT_EQ(State().drawings[0].rect, (RECT{0, 0, 1824, 768}));
+    const std::vector<Drawing> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].kind, Drawing::kFillBlack);
+    EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 1824, 768}));
     const std::vector<Drawing> texts = DrawingsOf(Drawing::kText);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].rect, (RECT{800, 0, 1824, 768}));
@@ -135,10 +136,11 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
 
     wnd->ShowWork();
 
-    ASSERT_EQ(State().drawings.size(), 1u);
-    EXPECT_EQ(State().drawings[0].kind, Drawing::kText);
-    EXPECT_EQ(State().drawings[0].rect, (RECT{0, 0, 152, 112}));
-    EXPECT_EQ(State().drawings[0].text, "No Name Given");
+    const std::vector<Drawing> drawn = Drawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].kind, Drawing::kText);
+    EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 152, 112}));
+    EXPECT_EQ(drawn[0].text, "No Name Given");
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     fw::headless::DestroyHandle(parent);
 }

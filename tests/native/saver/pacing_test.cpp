@@ -89,7 +89,7 @@ TEST_F(PacingTest, PumpLetsExactlyOneWaitingMessageThrough)
     wnd->PostMessage(WM_PAINT);
     wnd->PostMessage(WM_PAINT);
     wnd->PumpWaitingMessage();
-    EXPECT_EQ(State().drawings.size(), 1u);
+    EXPECT_EQ(Drawn().size(), 1u);
     EXPECT_EQ(State().queue.size(), 1u);
     EXPECT_EQ(wnd->m_nPumpCalls, 2u);
 }

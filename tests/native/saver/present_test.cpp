@@ -86,7 +86,7 @@ TEST_F(PresentTest, DrawsNothingWithoutImageOrContext)
 
     SetPicture(*wnd, 4, 4, Pattern);
     wnd->PresentBuffer(nullptr);
-    EXPECT_TRUE(State().drawings.empty());
+    EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(PresentTest, PaintBlackensThenPresentsTheWorkBuffer)
@@ -94,16 +94,16 @@ TEST_F(PresentTest, PaintBlackensThenPresentsTheWorkBuffer)
     auto wnd = MakeWindow(200, 100);
     State().drawings.clear();
     fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
-    ASSERT_EQ(State().drawings.size(), 1u);   // no image: black only
-    EXPECT_EQ(State().drawings[0].kind, Drawing::kFillBlack);
+    ASSERT_EQ(Drawn().size(), 1u);   // no image: black only
+    EXPECT_EQ(Drawn()[0].kind, Drawing::kFillBlack);
 
     SetPicture(*wnd, 10, 20, Pattern);
     wnd->m_bStop = TRUE;   // painting presents whether or not a show runs
     State().drawings.clear();
     fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
-    ASSERT_EQ(State().drawings.size(), 2u);
-    EXPECT_EQ(State().drawings[0].kind, Drawing::kFillBlack);
-    EXPECT_EQ(State().drawings[1].kind, Drawing::kDib);
-    EXPECT_EQ(State().drawings[1].rect.left, 95);
-    EXPECT_EQ(State().drawings[1].rect.top, 40);
+    ASSERT_EQ(Drawn().size(), 2u);
+    EXPECT_EQ(Drawn()[0].kind, Drawing::kFillBlack);
+    EXPECT_EQ(Drawn()[1].kind, Drawing::kDib);
+    EXPECT_EQ(Drawn()[1].rect.left, 95);
+    EXPECT_EQ(Drawn()[1].rect.top, 40);
 }

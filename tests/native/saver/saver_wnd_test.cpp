@@ -37,8 +37,8 @@ TEST_F(SaverWndTest, PaintWithoutAnImageOnlyBlackens)
     auto wnd = MakeWindow(320, 200);
     ASSERT_EQ(wnd->m_pWork, nullptr);
     fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
-    ASSERT_EQ(State().drawings.size(), 1u);
-    const Drawing& fill = State().drawings[0];
+    ASSERT_EQ(Drawn().size(), 1u);
+    const Drawing fill = Drawn()[0];
     EXPECT_EQ(fill.kind, Drawing::kFillBlack);
     EXPECT_EQ(fill.rect.right, 320);
     EXPECT_EQ(fill.rect.bottom, 200);

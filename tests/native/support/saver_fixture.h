@@ -10,6 +10,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 class SaverFixture : public ::testing::Test {
 protected:
@@ -76,13 +77,24 @@ inline uint32_t Colourful(int x, int y)
     return b | g << 8 | r << 16;
 }
 
-// How many times the work buffer has been presented.
+// How many presentations were made: each takes a context of the window, and draws only what
+// changed, which may be nothing.
 inline int Presentations()
 {
     int n = 0;
     for (const fw::headless::Drawing& d : fw::headless::State().drawings)
-        n += d.kind == fw::headless::Drawing::kDib;
+        n += d.kind == fw::headless::Drawing::kWindowDC;
     return n;
+}
+
+// What was drawn, without the contexts taken.
+inline std::vector<fw::headless::Drawing> Drawn()
+{
+    std::vector<fw::headless::Drawing> drawn;
+    for (const fw::headless::Drawing& d : fw::headless::State().drawings)
+        if (d.kind != fw::headless::Drawing::kWindowDC)
+            drawn.push_back(d);
+    return drawn;
 }
 
 // A pixel of a buffer, as b | g<<8 | r<<16.

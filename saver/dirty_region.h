@@ -1,0 +1,38 @@
+// The part of the frame that changed since it was last presented: a few rectangles, joined when
+// more would be needed, and the whole frame until the first presentation.
+#pragma once
+#include <cstdint>
+
+// Half-open, in buffer pixels (row 0 is the bottom row of the picture).
+struct BufferRect {
+    int x0, y0, x1, y1;
+};
+
+class DirtyRegion {
+public:
+    static constexpr int kMaxRects = 8;
+
+    void MarkAll() { m_bAll = true; }
+    // Called for every pixel an effect writes, so the common case (inside the rectangle the
+    // last mark grew) is two comparisons and no call.
+    void MarkPixel(int x, int y)
+    {
+        const BufferRect& r = m_rects[m_nLast];
+        if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1)
+            return;
+        Mark({x, y, x + 1, y + 1});
+    }
+    void Mark(const BufferRect& r);
+
+    // The marked rectangles cut to the width x height frame (at most kMaxRects of them, the
+    // whole frame when everything was marked) into out; the region is empty afterwards.
+    int Take(int width, int height, BufferRect* out);
+
+private:
+    void Join(int i, const BufferRect& r);
+
+    BufferRect m_rects[kMaxRects] = {};
+    int m_nRects = 0;
+    int m_nLast = 0;   // index of the rectangle the last mark grew; an empty one when none
+    bool m_bAll = true;
+};
