@@ -295,4 +295,38 @@ TEST_F(SchedulerTest, TrianglesMessageRepeatsUntilStopped)
     }
 }
 
+// A 2 x 2 picture makes Triangles paint nothing: one cycle, its presentation, a pause and the
+// final presentation. The pause marks the buffer, so each repeat's first presentation shows
+// whether the repeat cleared it.
+TEST_F(SchedulerTest, TrianglesMessageClearsBeforeEachRepeat)
+{
+    SetPickWatcher(nullptr);
+    auto wnd = MakeWindow(64, 48);
+    SetPicture(*wnd, 2, 2, [](int x, int y) { return (uint32_t)(x + 2 * y + 1) * 0x101010u; });
+    const HWND hwnd = wnd->m_hWnd;
+    auto mark = [&] { std::fill(wnd->m_pWork, wnd->m_pWork + 2 * 2 * 3, kMarker); };
+    mark();
+    State().onWait = [&](DWORD ms) {
+        State().ticks += ms;
+        mark();
+        if (State().waits.size() == 4)
+            State().queue.push_back({hwnd, WM_CLOSE, 0, 0});
+    };
+    fw::SendMessageTo(hwnd, WM_SHOW_TRIANGLES, 0, 0);
+    State().onWait = nullptr;
+
+    std::vector<const Drawing*> shown;
+    for (const Drawing& d : State().drawings)
+        if (d.kind == Drawing::kDib)
+            shown.push_back(&d);
+    ASSERT_EQ(shown.size(), 8u);   // four repeats; the fifth is stopped in its first step
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const unsigned char want = i % 2 == 0 ? 0 : kMarker;
+        for (int row = 0; row < 2; ++row)
+            for (int b = 0; b < 2 * 3; ++b)
+                ASSERT_EQ(shown[i]->bits[(size_t)row * shown[i]->stride + b], want)
+                    << "presentation " << i << " row " << row << " byte " << b;
+    }
+}
+
 }  // namespace
