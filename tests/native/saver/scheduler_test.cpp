@@ -4,6 +4,7 @@
 #include "saver/scheduler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -327,6 +328,37 @@ TEST_F(SchedulerTest, TrianglesMessageClearsBeforeEachRepeat)
                 ASSERT_EQ(shown[i]->bits[(size_t)row * shown[i]->stride + b], want)
                     << "presentation " << i << " row " << row << " byte " << b;
     }
+}
+
+unsigned g_clock;
+unsigned Clock()
+{
+    return g_clock;
+}
+
+// Each start begins with the C library's first state; only the seed from the clock the window
+// is made at tells two starts apart.
+TEST_F(SchedulerTest, StartsAtDifferentTimesPickDifferently)
+{
+    SetRandSource(nullptr);
+    SetSeedClock(Clock);
+    auto picksAt = [&](unsigned seconds) {
+        std::srand(1);
+        g_clock = seconds;
+        g_picks.clear();
+        g_stopAfter = 30;
+        auto wnd = ShowWindow(0);
+        fw::SendMessageTo(wnd->m_hWnd, WM_SHOW_START, 0, 0);
+        std::vector<int> picks;
+        for (const Pick& p : g_picks)
+            picks.push_back(p.pick);
+        return picks;
+    };
+    const std::vector<int> first = picksAt(1700000000), again = picksAt(1700000000);
+    EXPECT_EQ(first.size(), 31u);
+    EXPECT_EQ(again, first);
+    EXPECT_NE(picksAt(1700000001), first);
+    EXPECT_NE(picksAt(1800000000), first);
 }
 
 }  // namespace
