@@ -41,3 +41,16 @@ now_ms() { date +%s%3N; }
 screenshot() { import -window root "$SHOTS/$1.png" && echo "$SHOTS/$1.png"; }
 # The largest channel value of a picture, 0 to 255.
 max_value() { convert "$1" -format '%[fx:int(maxima*255+0.5)]' info:; }
+is_black() { [ "$(max_value "$1")" = 0 ]; }
+is_not_black() { [ "$(max_value "$1")" != 0 ]; }
+# Takes screenshots until the check named after the seconds accepts one (the check gets the
+# screenshot's path after its own arguments) and prints its path; gives 1 after the seconds.
+wait_screen() {
+  local name=$1 seconds=$2 shot; shift 2
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    shot=$(screenshot "$name") && "$@" "$shot" && { echo "$shot"; return 0; }
+  done
+  echo "no screenshot passed '$*' within $seconds s (last: ${shot:-none})" >&2
+  return 1
+}
