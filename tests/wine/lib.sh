@@ -19,10 +19,13 @@ reg_get() {
 }
 reg_key_exists() { wine reg query "$REGKEY" >/dev/null 2>&1; }
 
-# Starts "driver watch" in the background; its lines go to the file named first.
+# Starts "driver watch" in the background; its lines go to the file named first. The file is
+# emptied here, not by the background job, which could do it after the caller has already read
+# the lines an earlier run left there.
 watch_start() {
   local out=$1 timeout=$2; shift 2
-  driver watch "$timeout" "$SCR" "$@" >"$out" 2>/dev/null &
+  : >"$out"
+  driver watch "$timeout" "$SCR" "$@" >>"$out" 2>/dev/null &
   WATCH_PID=$!
 }
 # Waits until a line of the file matches the pattern; fails after the given seconds.
