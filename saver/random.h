@@ -5,3 +5,8 @@
 int SaverRand();
 // Sets the source of draws; nullptr goes back to rand().
 void SetRandSource(int (*source)());
+
+// Seeds rand() with the clock, so that each start shows other picks.
+void SeedSaverRand();
+// Sets the clock the seed is read from, in seconds; nullptr goes back to time().
+void SetSeedClock(unsigned (*clock)());

@@ -1,9 +1,7 @@
 #include "saver_wnd.h"
 
+#include "random.h"
 #include "res/resource.h"
-
-#include <cstdlib>
-#include <ctime>
 
 CSaverWnd::CSaverWnd(BOOL bAutoDelete)
     : m_pImage(nullptr), m_pWork(nullptr), m_nWidth(0), m_nHeight(0), m_bStop(FALSE),
@@ -11,7 +9,7 @@ CSaverWnd::CSaverWnd(BOOL bAutoDelete)
 {
     LoadSettings();
     LoadGif();
-    std::srand((unsigned)std::time(nullptr));
+    SeedSaverRand();
 }
 
 CSaverWnd::~CSaverWnd()

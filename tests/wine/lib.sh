@@ -19,10 +19,13 @@ reg_get() {
 }
 reg_key_exists() { wine reg query "$REGKEY" >/dev/null 2>&1; }
 
-# Starts "driver watch" in the background; its lines go to the file named first.
+# Starts "driver watch" in the background; its lines go to the file named first. The file is
+# emptied here, not by the background job, which could do it after the caller has already read
+# the lines an earlier run left there.
 watch_start() {
   local out=$1 timeout=$2; shift 2
-  driver watch "$timeout" "$SCR" "$@" >"$out" 2>/dev/null &
+  : >"$out"
+  driver watch "$timeout" "$SCR" "$@" >>"$out" 2>/dev/null &
   WATCH_PID=$!
 }
 # Waits until a line of the file matches the pattern; fails after the given seconds.
@@ -41,18 +44,44 @@ now_ms() { date +%s%3N; }
 screenshot() { import -window root "$SHOTS/$1.png" && echo "$SHOTS/$1.png"; }
 # The largest channel value of a picture, 0 to 255.
 max_value() { convert "$1" -format '%[fx:int(maxima*255+0.5)]' info:; }
-
-# Waits for a screenshot of the 1024x768 screen with a drawn message in its middle and black
-# everywhere else (a drawing run shows a load's message so, never in a box).
-wait_for_drawn_message() {
-  local name=$1 shot="" text=""
-  for _ in $(seq 40); do
-    shot=$(screenshot "$name")
-    convert "$shot" -gravity center -crop 400x60+0+0 +repage "$SHOTS/$name-middle.png"
-    [ "$(max_value "$SHOTS/$name-middle.png")" -gt 100 ] && { text=1; break; }
-    sleep 0.1
+is_black() { [ "$(max_value "$1")" = 0 ]; }
+is_not_black() { [ "$(max_value "$1")" != 0 ]; }
+# Takes screenshots until the check named after the seconds accepts one (the check gets the
+# screenshot's path after its own arguments) and prints its path; gives 1 after the seconds.
+wait_screen() {
+  local name=$1 seconds=$2 shot; shift 2
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    shot=$(screenshot "$name") && "$@" "$shot" && { echo "$shot"; return 0; }
   done
-  [ -n "$text" ] || fail "no text in the middle of the screen ($shot)"
-  convert "$shot" -fill black -draw 'rectangle 212,234 812,534' "$SHOTS/$name-edges.png"
-  [ "$(max_value "$SHOTS/$name-edges.png")" = 0 ] || fail "the screen is not black away from the text ($shot)"
+  echo "no screenshot passed '$*' within $seconds s (last: ${shot:-none})" >&2
+  return 1
 }
+
+# Whether the 1024x768 screenshot holds a drawn message in its middle and black everywhere else,
+# as a drawing run shows a load's message (never in a box).
+shows_drawn_message() {
+  convert "$1" -gravity center -crop 400x60+0+0 +repage "$1-middle.png"
+  convert "$1" -fill black -draw 'rectangle 212,234 812,534' "$1-edges.png"
+  [ "$(max_value "$1-middle.png")" -gt 100 ] && is_black "$1-edges.png"
+}
+wait_for_drawn_message() {
+  wait_screen "$1" 60 shows_drawn_message >/dev/null || fail "no message drawn alone in the middle of the screen"
+}
+
+# Only the Wipe style, on the picture at the Windows path, with no pause and presented only at
+# the end of each wipe: from the end of the first, the whole picture stays on the screen.
+only_wipe() {
+  reg_reset
+  reg_set_string GIFName "$1"
+  local flag
+  for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles EraseWipe \
+              EraseSquares EraseTriangles; do
+    reg_set_dword "$flag" 0
+  done
+  reg_set_dword DoWipe 1
+  reg_set_dword Delay 0
+  reg_set_dword Granularity 1000000
+}
+# Whether the screenshot (last) equals the expected picture, each pixel within the fuzz (0, 4%).
+same_picture() { [ "$(compare -metric AE -fuzz "$2" "$3" "$1" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }

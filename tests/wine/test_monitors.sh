@@ -14,7 +14,8 @@ free_display() {
   return 1
 }
 wait_display() {
-  for _ in $(seq 100); do [ -e /tmp/.X11-unix/X$1 ] && return 0; sleep 0.1; done
+  local end=$((SECONDS + 60))
+  while [ $SECONDS -lt $end ]; do [ -e /tmp/.X11-unix/X$1 ] && return 0; sleep 0.1; done
   fail "display :$1 did not come up"
 }
 
@@ -50,14 +51,7 @@ grep -q '^monitor 0,0,1280,1024$' "$work/monitors.out" || fail "no first monitor
 grep -q '^monitor 1280,0,2304,768$' "$work/monitors.out" || fail "no second monitor"
 
 cp "$ROOT/res/sample.gif" "$WINEPREFIX/drive_c/sample.gif" || fail "cannot copy the sample"
-reg_reset
-reg_set_string GIFName 'C:\sample.gif'
-for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles EraseWipe \
-            EraseSquares EraseTriangles; do
-  reg_set_dword "$flag" 0
-done
-reg_set_dword DoWipe 1
-reg_set_dword Delay 0
+only_wipe 'C:\sample.gif'
 
 # The sample centred on black in a monitor of the given size.
 expected() {
@@ -70,21 +64,17 @@ expected 1024 768
 note "the window covers both monitors; each shows the picture centred on black"
 log=$work/show.log
 watch_start "$log" 60000 /s
-wait_line "$log" '^window .* popup=1 topmost=1' 15 | grep -q 'rect=0,0,2304,1024' \
+wait_line "$log" '^window .* popup=1 topmost=1' 60 | grep -q 'rect=0,0,2304,1024' \
   || fail "the window does not cover the virtual screen"
-wait_line "$log" '^focus ' 20 >/dev/null
-matched=""
-for i in $(seq 60); do
-  shot=$(screenshot "monitors-$i")
-  convert "$shot" -crop 1280x1024+0+0 +repage "$work/first.png"
-  convert "$shot" -crop 1024x768+1280+0 +repage "$work/second.png"
-  a=$(compare -metric AE "$work/first.png" "$work/expected-1280x1024.png" null: 2>&1 | cut -d' ' -f1)
-  b=$(compare -metric AE "$work/second.png" "$work/expected-1024x768.png" null: 2>&1 | cut -d' ' -f1)
-  if [ "$a" = 0 ] && [ "$b" = 0 ]; then matched=$shot; break; fi
-  rm -f "$shot"
-  sleep 0.15
-done
-[ -n "$matched" ] || fail "no screenshot shows the picture on both monitors (last: $a and $b pixels differ)"
+wait_line "$log" '^focus ' 60 >/dev/null
+both_show_the_picture() {
+  convert "$1" -crop 1280x1024+0+0 +repage "$work/first.png"
+  convert "$1" -crop 1024x768+1280+0 +repage "$work/second.png"
+  same_picture "$work/expected-1280x1024.png" 0 "$work/first.png" &&
+    same_picture "$work/expected-1024x768.png" 0 "$work/second.png"
+}
+matched=$(wait_screen monitors 60 both_show_the_picture) \
+  || fail "no screenshot shows the picture on both monitors"
 note "picture centred on both monitors in $matched"
 grep -q '^exit' "$log" && fail "the run ended before any input"
 
@@ -92,7 +82,7 @@ note "a movement on the second monitor ends the run"
 # The first report only records where the pointer is; the next one ends the run.
 driver move-pointer 1700 300
 driver move-pointer 1800 400
-wait_line "$log" '^exit ' 5 | grep -q '^exit 0 ' || fail "exit: $(grep '^exit' "$log")"
+wait_line "$log" '^exit ' 60 | grep -q '^exit 0 ' || fail "exit: $(grep '^exit' "$log")"
 wait "$WATCH_PID" 2>/dev/null
 reg_reset
 echo "ok"

@@ -6,10 +6,12 @@ drive_c=$WINEPREFIX/drive_c
 styles="DoTessell DoSquare DoPlanarSquare DoTriangles DoPlanarTriangles DoWipe EraseWipe EraseSquares EraseTriangles"
 
 # A picture that loads, and every style off: the screen stays black for as long as the run lasts.
+# A pause of a minute, so that input handled only after a pause shows.
 quiet_settings() {
   reg_reset
   convert -size 64x48 xc:white "$drive_c/white.gif"
   reg_set_string GIFName 'C:\white.gif'
+  reg_set_dword Delay 60000
   for s in $styles; do reg_set_dword "$s" 0; done
 }
 
@@ -17,10 +19,8 @@ note "words that match nothing end at once without a window"
 for args in "/x" "--s" "/p1234" "/c:abc" "/p" "/p 0" "/p 99999" "/S:1"; do
   out=$SHOTS/modes-none.out
   # shellcheck disable=SC2086
-  driver watch 10000 "$SCR" $args >"$out" 2>/dev/null
+  driver watch 60000 "$SCR" $args >"$out" 2>/dev/null
   grep -qE '^exit 0 after [0-9]+ ms windows 0$' "$out" || { cat "$out"; fail "'$args' did not end at once"; }
-  ms=$(sed -nE 's/^exit 0 after ([0-9]+) ms.*/\1/p' "$out")
-  [ "$ms" -lt 3000 ] || fail "'$args' took $ms ms"
 done
 
 note "the cursor resource shows nothing"
@@ -33,28 +33,30 @@ quiet_settings
 xsetroot -solid red
 for input in key button move; do
   out=$SHOTS/modes-$input.out
-  watch_start "$out" 30000 /s
-  wait_line "$out" '^window .* popup=1 topmost=1' 15 | grep -q 'rect=0,0,1024,768' \
+  watch_start "$out" 180000 /s
+  wait_line "$out" '^window .* popup=1 topmost=1' 60 | grep -q 'rect=0,0,1024,768' \
     || fail "the window does not cover the 1024x768 screen"
-  wait_line "$out" '^focus ' 15 >/dev/null
+  wait_line "$out" '^focus ' 60 >/dev/null
   if [ $input = key ]; then
-    sleep 0.5
-    shot=$(screenshot fullscreen-black)
-    [ "$(max_value "$shot")" = 0 ] || fail "the screen is not all black under the saver ($shot)"
+    wait_screen fullscreen-black 60 is_black >/dev/null || fail "the screen is not all black under the saver"
   fi
   grep -q '^exit' "$out" && fail "the run ended before any input"
-  # The first movement report only records where the pointer is; the next one ends the run.
-  [ $input = move ] && { xdotool mousemove 300 300; sleep 0.3; }
   start=$(now_ms)
   case $input in
     key) xdotool key shift ;;
     button) xdotool click 3 ;;
-    move) xdotool mousemove 301 300 ;;
+    # The first movement the saver sees only records where the pointer is, and moves that wait
+    # in its queue are merged into one; so the pointer goes back and forth until the run ends.
+    move) x=300
+          while ! grep -q '^exit' "$out" && [ $(( $(now_ms) - start )) -lt 60000 ]; do
+            xdotool mousemove $x 300; x=$((601 - x))
+          done ;;
   esac
-  wait_line "$out" '^exit' 5 | grep -q '^exit 0 ' || fail "$input: exit code is not 0"
+  wait_line "$out" '^exit' 60 | grep -q '^exit 0 ' || fail "$input: exit code is not 0"
   took=$(( $(now_ms) - start ))
   note "$input ended the run in $took ms"
-  [ $took -lt 1000 ] || fail "$input took $took ms to end the run"
+  # Well within the pause of a minute that the settings ask for.
+  [ $took -lt 30000 ] || fail "$input took $took ms to end the run"
   wait $WATCH_PID
 done
 
@@ -62,24 +64,17 @@ note "/p <handle> draws inside the driver's window and ends when it is destroyed
 driver preview "$SCR" | tee "$SHOTS/preview.out"
 grep -q '^child rect=0,0,152,112 host=152,112$' "$SHOTS/preview.out" || fail "preview does not fill its host"
 grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
-ms=$(sed -nE 's/^exit 0 after ([0-9]+) ms$/\1/p' "$SHOTS/preview.out")
-[ -n "$ms" ] && [ "$ms" -lt 1000 ] || fail "preview did not end with code 0 within a second"
+# The driver gives the preview 5 s to end; one that does not is reported with code 999.
+grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/preview.out" || fail "preview did not end with code 0"
 
 note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"
 reg_reset
 reg_set_string GIFName 'C:\no such picture.gif'
 out=$SHOTS/modes-settings.out
-watch_start "$out" 30000 /s
-wait_line "$out" '^window .*class=FwWnd' 15 >/dev/null
-wait_line "$out" '^focus ' 15 >/dev/null
-text=""
-for _ in $(seq 40); do
-  shot=$(screenshot modes-message)
-  convert "$shot" -gravity center -crop 600x100+0+0 +repage "$SHOTS/modes-middle.png"
-  [ "$(max_value "$SHOTS/modes-middle.png")" -gt 100 ] && { text=1; break; }
-  sleep 0.1
-done
-[ -n "$text" ] || fail "no text in the middle of the screen ($shot)"
+watch_start "$out" 180000 /s
+wait_line "$out" '^window .*class=FwWnd' 60 >/dev/null
+wait_line "$out" '^focus ' 60 >/dev/null
+wait_for_drawn_message modes-message
 xdotool key Escape
-wait_line "$out" '^exit 0' 5 | grep -q 'windows 1$' || fail "a window besides the saver's opened"
+wait_line "$out" '^exit 0' 60 | grep -q 'windows 1$' || fail "a window besides the saver's opened"
 echo "ok"

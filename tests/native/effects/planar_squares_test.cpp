@@ -1,6 +1,7 @@
 #include "support/saver_fixture.h"
 
 #include "cut_cases.h"
+#include "square_pictures.h"
 
 #include <memory>
 #include <vector>
@@ -36,16 +37,6 @@ int ByteOf(int channel)
 int WorkChannel(const CSaverWnd& wnd, int channel, int x, int y)
 {
     return wnd.m_pWork[((size_t)y * wnd.m_nWidth + x) * 3 + ByteOf(channel)];
-}
-
-// Every byte at least 0x80, so a revealed channel is never 0, and neighbours differ.
-uint32_t Noise(int x, int y)
-{
-    uint32_t h = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFFF) | 0x808080;
 }
 
 // Border pixels of the closed rectangle [x0, x1] x [y0, y1] that lie inside a w x h picture.
@@ -144,15 +135,30 @@ TEST_F(PlanarSquaresTest, OneValuedBorderFillsOnlyItsChannelByte)
         }
 }
 
-TEST_F(PlanarSquaresTest, CompleteRunOnNoiseCopiesTheImageAndEmptiesTheStacks)
+// No detail lies inside a border of one value in any channel, so the picture ends exact.
+TEST_F(PlanarSquaresTest, CompleteRunCopiesTheImageAndEmptiesTheStacks)
 {
-    auto wnd = MakeWindow();
-    SetPicture(*wnd, 29, 17, Noise);
-    Script({2, 0, 1, 2, 0, 1});
-    wnd->ShowPlanarSquares();
-    EXPECT_EQ(std::memcmp(wnd->m_pWork, wnd->m_pImage, 29 * 17 * 3), 0);
-    EXPECT_EQ(wnd->m_stackRed.GetCount() + wnd->m_stackGreen.GetCount() + wnd->m_stackBlue.GetCount(), 0);
-    EXPECT_GE(Presentations(), 1);
+    struct Case {
+        const char* name;
+        int width, height;
+        uint32_t (*pixel)(int, int);
+        std::vector<int> draws;
+    } cases[] = {
+        {"noise", 29, 17, Noise, {2, 0, 1, 2, 0, 1}},
+        {"flat and busy", kFlatAndBusyWidth, kFlatAndBusyHeight, FlatAndBusy, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, c.height, c.pixel);
+        Script(c.draws);
+        wnd->ShowPlanarSquares();
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(WorkAt(*wnd, x, y), ImageAt(*wnd, x, y)) << c.name << " " << x << "," << y;
+        EXPECT_EQ(wnd->m_stackRed.GetCount() + wnd->m_stackGreen.GetCount() +
+                      wnd->m_stackBlue.GetCount(), 0) << c.name;
+        EXPECT_GE(Presentations(), 1);
+    }
 }
 
 // The dot differs in all three channels, but only channel k has a one-valued frame around it

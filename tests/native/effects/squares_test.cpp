@@ -1,6 +1,7 @@
 #include "support/saver_fixture.h"
 
 #include "cut_cases.h"
+#include "square_pictures.h"
 #include "effects/tile_stack.h"
 
 #include <vector>
@@ -30,17 +31,18 @@ protected:
     }
 };
 
-
-
-// Every byte at least 0x80, so a revealed pixel is never black, and neighbours differ.
-uint32_t Noise(int x, int y)
-{
-    uint32_t h = (uint32_t)x * 73856093u ^ (uint32_t)y * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    h ^= h >> 15;
-    return (h & 0xFFFFFF) | 0x808080;
-}
+// Pictures in which no detail lies inside a one-coloured border: drawing copies each exactly.
+struct WholePicture {
+    const char* name;
+    int width, height;
+    uint32_t (*pixel)(int, int);
+    std::vector<int> draws;
+};
+const WholePicture kWholePictures[] = {
+    {"noise", 37, 23, Noise, {2, 1}},
+    {"flat and busy", kFlatAndBusyWidth, kFlatAndBusyHeight, FlatAndBusy, {0, 0}},
+    {"one colour", 16, 11, [](int, int) -> uint32_t { return 0x123456; }, {1, 2}},
+};
 
 void CopyImageToWork(CSaverWnd& wnd)
 {
@@ -104,41 +106,66 @@ TEST_F(SquaresTest, DotInsideAOneColouredFrameIsLost)
 }
 
 // Every pixel is revealed from the source or filled from its tile's one-coloured border.
-TEST_F(SquaresTest, DrawingOnNoiseCopiesTheImageExactly)
+TEST_F(SquaresTest, DrawingCopiesThePictureExactly)
 {
-    auto wnd = MakeWindow();
-    SetPicture(*wnd, 37, 23, Noise);
-    Script({2, 1});
-    wnd->ShowSquares(FALSE);
-    EXPECT_EQ(std::memcmp(wnd->m_pWork, wnd->m_pImage, 37 * 23 * 3), 0);
-    EXPECT_EQ(Presentations(), 1 + (int)(wnd->m_nPumpCalls - 1) / 51);
+    for (const WholePicture& c : kWholePictures) {
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, c.height, c.pixel);
+        Script(c.draws);
+        wnd->ShowSquares(FALSE);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(WorkAt(*wnd, x, y), ImageAt(*wnd, x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+// The counter counts the steps after the first, and the run presents once more at its end.
+// Granularities around the step count itself show a presentation one step early or late.
+TEST_F(SquaresTest, PresentsOnceEveryGranularityPlusOneStepsAndAtTheEnd)
+{
+    auto probe = MakeWindow();
+    SetPicture(*probe, 12, 8, Noise);
+    Script({1, 0});
+    probe->ShowSquares(FALSE);
+    const int steps = (int)probe->m_nPumpCalls;
+    ASSERT_GT(steps, 10);
+    std::vector<int> granularities = {-3, 0, 1, 2, 3, 4, 6, 50, steps - 2, steps - 1, steps, steps + 1};
+    for (int g = 1; g < steps; ++g)
+        if (steps % (g + 1) == 0 || (steps + 1) % (g + 1) == 0 || (steps - 1) % (g + 1) == 0)
+            granularities.push_back(g);
+    for (int g : granularities) {
+        State().drawings.clear();
+        auto wnd = MakeWindow();
+        wnd->m_nGranularity = g;
+        SetPicture(*wnd, 12, 8, Noise);
+        Script({1, 0});
+        wnd->ShowSquares(FALSE);
+        ASSERT_EQ((int)wnd->m_nPumpCalls, steps);
+        EXPECT_EQ(Presentations(), steps / (g < 0 ? 1 : g + 1) + 1) << "granularity " << g;
+    }
 }
 
 // Erasing tests the source colours, so it cuts exactly as drawing does, and ends all black.
 TEST_F(SquaresTest, ErasingCutsLikeDrawingAndLeavesAllBlack)
 {
-    struct Case {
-        const char* name;
-        uint32_t (*pixel)(int, int);
-    } cases[] = {
-        {"noise", Noise},
-        {"one colour", [](int, int) -> uint32_t { return 0x123456; }},
-        {"dot in frame", [](int x, int y) -> uint32_t { return x == 4 && y == 3 ? 0xFF : 0x123456; }},
-    };
-    for (const Case& c : cases) {
+    std::vector<WholePicture> cases(std::begin(kWholePictures), std::end(kWholePictures));
+    cases.push_back({"dot in frame", 16, 11,
+                     [](int x, int y) -> uint32_t { return x == 4 && y == 3 ? 0xFF : 0x123456; },
+                     {1, 2}});
+    for (const WholePicture& c : cases) {
         auto drawn = MakeWindow();
-        SetPicture(*drawn, 16, 11, c.pixel);
-        Script({1, 2});
+        SetPicture(*drawn, c.width, c.height, c.pixel);
+        Script(c.draws);
         drawn->ShowSquares(FALSE);
 
         auto erased = MakeWindow();
-        SetPicture(*erased, 16, 11, c.pixel);
+        SetPicture(*erased, c.width, c.height, c.pixel);
         CopyImageToWork(*erased);
-        Script({1, 2});
+        Script(c.draws);
         erased->ShowSquares(TRUE);
 
         EXPECT_EQ(erased->m_nPumpCalls, drawn->m_nPumpCalls) << c.name;
-        for (int i = 0; i < 16 * 11 * 3; ++i)
+        for (int i = 0; i < c.width * c.height * 3; ++i)
             ASSERT_EQ(erased->m_pWork[i], 0) << c.name << " byte " << i;
     }
 }

@@ -187,3 +187,18 @@ TEST(GifReader, OpensPathsInAnyCharacters)
     ASSERT_NE(r.pixels, nullptr) << r.error;
     EXPECT_EQ(r.Bytes(3), (std::vector<unsigned char>{255, 0, 0}));
 }
+
+// The data stops without an end code; its terminating sub-block ends it, so the comment that
+// follows is never read as more codes and the pixels it would give stay black.
+TEST(GifReader, DataWithoutAnEndCodeEndsAtItsTerminator)
+{
+    const Codes fourPixels = {{4, 3}, {1, 3}, {2, 3}, {3, 3}, {1, 3}};
+    const gif_fixture::Bytes file =
+        Header() + Screen(0x81) + ColourTable(kFour) + Descriptor(4, 2, 0) +
+        ImageData(2, fourPixels) + Extension(0xFE, gif_fixture::Bytes(40, 'z')) +
+        gif_fixture::Bytes{0x3B};
+    Read r = ReadBytes("no-end-code.gif", file);
+    ASSERT_NE(r.pixels, nullptr) << r.error;
+    EXPECT_EQ(r.Bytes(24), (std::vector<unsigned char>{0, 255, 0, 255, 0, 0, 255, 255, 255, 0, 255, 0,
+                                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}

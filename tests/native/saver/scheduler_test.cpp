@@ -4,6 +4,7 @@
 #include "saver/scheduler.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -293,6 +294,74 @@ TEST_F(SchedulerTest, TrianglesMessageRepeatsUntilStopped)
         EXPECT_EQ(State().waits.size(), 50u);
         State().onWait = nullptr;
     }
+}
+
+// A 2 x 2 picture makes Triangles paint nothing: one cycle, its presentation, a pause and the
+// final presentation. The pause marks the buffer, so each repeat's first presentation shows
+// whether the repeat cleared it.
+TEST_F(SchedulerTest, TrianglesMessageClearsBeforeEachRepeat)
+{
+    SetPickWatcher(nullptr);
+    auto wnd = MakeWindow(64, 48);
+    SetPicture(*wnd, 2, 2, [](int x, int y) { return (uint32_t)(x + 2 * y + 1) * 0x101010u; });
+    const HWND hwnd = wnd->m_hWnd;
+    auto mark = [&] {
+        std::fill(wnd->m_pWork, wnd->m_pWork + 2 * 2 * 3, kMarker);
+        wnd->m_changed.MarkAll();
+    };
+    mark();
+    State().onWait = [&](DWORD ms) {
+        State().ticks += ms;
+        mark();
+        if (State().waits.size() == 4)
+            State().queue.push_back({hwnd, WM_CLOSE, 0, 0});
+    };
+    fw::SendMessageTo(hwnd, WM_SHOW_TRIANGLES, 0, 0);
+    State().onWait = nullptr;
+
+    std::vector<const Drawing*> shown;
+    for (const Drawing& d : State().drawings)
+        if (d.kind == Drawing::kDib)
+            shown.push_back(&d);
+    ASSERT_EQ(shown.size(), 8u);   // four repeats; the fifth is stopped in its first step
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const unsigned char want = i % 2 == 0 ? 0 : kMarker;
+        for (int row = 0; row < 2; ++row)
+            for (int b = 0; b < 2 * 3; ++b)
+                ASSERT_EQ(shown[i]->bits[(size_t)row * shown[i]->stride + b], want)
+                    << "presentation " << i << " row " << row << " byte " << b;
+    }
+}
+
+unsigned g_clock;
+unsigned Clock()
+{
+    return g_clock;
+}
+
+// Each start begins with the C library's first state; only the seed from the clock the window
+// is made at tells two starts apart.
+TEST_F(SchedulerTest, StartsAtDifferentTimesPickDifferently)
+{
+    SetRandSource(nullptr);
+    SetSeedClock(Clock);
+    auto picksAt = [&](unsigned seconds) {
+        std::srand(1);
+        g_clock = seconds;
+        g_picks.clear();
+        g_stopAfter = 30;
+        auto wnd = ShowWindow(0);
+        fw::SendMessageTo(wnd->m_hWnd, WM_SHOW_START, 0, 0);
+        std::vector<int> picks;
+        for (const Pick& p : g_picks)
+            picks.push_back(p.pick);
+        return picks;
+    };
+    const std::vector<int> first = picksAt(1700000000), again = picksAt(1700000000);
+    EXPECT_EQ(first.size(), 31u);
+    EXPECT_EQ(again, first);
+    EXPECT_NE(picksAt(1700000001), first);
+    EXPECT_NE(picksAt(1800000000), first);
 }
 
 }  // namespace

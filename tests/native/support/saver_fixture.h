@@ -20,7 +20,11 @@ protected:
         app_ = std::make_unique<CSaverApp>();
         app_->SetRegistryKey(kRegistryKey);
     }
-    ~SaverFixture() override { SetRandSource(nullptr); }
+    ~SaverFixture() override
+    {
+        SetRandSource(nullptr);
+        SetSeedClock(nullptr);
+    }
 
     // Stores a setting where the program reads it.
     void Store(const char* name, int value) { app_->WriteProfileInt(app_->m_strProfileName, name, value); }
