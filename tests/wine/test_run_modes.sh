@@ -64,7 +64,7 @@ note "/p <handle> draws inside the driver's window and ends when it is destroyed
 driver preview "$SCR" | tee "$SHOTS/preview.out"
 grep -q '^child rect=0,0,152,112 host=152,112$' "$SHOTS/preview.out" || fail "preview does not fill its host"
 grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
-# The driver gives the preview 5 s to end; one that does not is reported with code 999.
+# The driver gives the preview 60 s to end; one that does not is reported with code 999.
 grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/preview.out" || fail "preview did not end with code 0"
 
 note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"

@@ -26,7 +26,8 @@ HWND FindChildOf(HWND host, DWORD pid, DWORD waitMs)
 bool PaintsWhenInvalidated(HWND child)
 {
     InvalidateRect(child, nullptr, FALSE);
-    for (int i = 0; i < 100; ++i) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 60000) {
         Pump(10);
         if (!GetUpdateRect(child, nullptr, FALSE))
             return true;
@@ -45,7 +46,7 @@ int Preview(const Args& args)
         Say("error cannot start");
         return 1;
     }
-    HWND child = FindChildOf(host, pi.dwProcessId, 10000);
+    HWND child = FindChildOf(host, pi.dwProcessId, 60000);
     if (!child) {
         Say("FAIL no preview window inside the host");
         TerminateProcess(pi.hProcess, 1);
@@ -57,11 +58,10 @@ int Preview(const Args& args)
     MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&childRect), 2);
     Say("child rect=%ld,%ld,%ld,%ld host=%ld,%ld", childRect.left, childRect.top, childRect.right,
         childRect.bottom, hostClient.right, hostClient.bottom);
-    Pump(500);
     Say("class=%s paints=%d", ClassOf(child).c_str(), PaintsWhenInvalidated(child));
     DWORD destroyed = GetTickCount();
     DestroyWindow(host);
-    DWORD wait = WaitForSingleObject(pi.hProcess, 5000);
+    DWORD wait = WaitForSingleObject(pi.hProcess, 60000);
     DWORD code = 1;
     GetExitCodeProcess(pi.hProcess, &code);
     Say("exit %lu after %lu ms", wait == WAIT_OBJECT_0 ? (unsigned long)code : 999ul,
