@@ -1,6 +1,7 @@
 // The LZW string table. A code's string is kept as its tail, the last one to eight bytes, and
 // the code of the string before that tail, whose length is a multiple of eight: a string is
-// written forward with one 8-byte store per eight bytes, never walked byte by byte.
+// written forward with one 8-byte store per eight bytes, never walked byte by byte. The tails
+// are stored as they lie in a little-endian word, as on every machine the program runs on.
 #pragma once
 #include <cstdint>
 #include <cstring>
