@@ -1,15 +1,19 @@
-// GIFRead against giflib and stb_image on the same files (read from the page cache), each
-// producing 24-bit pixels. Usage: gif_bench DIR [benchmark options]; bench/run makes DIR.
+// GIFRead against giflib, stb_image and Wuffs on the same files (read from the page cache),
+// each producing 24-bit pixels. Usage: gif_bench DIR [benchmark options]; bench/run makes DIR.
 #include "image/gif_reader.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 #include <stb/stb_image.h>
+#ifdef HAVE_WUFFS
+#include "wuffs_gif.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -86,6 +90,24 @@ void ReadWithStb(benchmark::State& state, const std::string& path)
     Report(state, width, height);
 }
 
+#ifdef HAVE_WUFFS
+void ReadWithWuffs(benchmark::State& state, const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    for (auto _ : state) {
+        unsigned char* pixels = WuffsReadGif(path.c_str(), &width, &height);
+        if (pixels == nullptr) {
+            state.SkipWithError("Wuffs failed");
+            return;
+        }
+        benchmark::DoNotOptimize(pixels);
+        std::free(pixels);
+    }
+    Report(state, width, height);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -96,15 +118,22 @@ int main(int argc, char** argv)
     }
     const std::string dir = argv[1];
     const char* files[] = {"1920x1080-256.gif", "1920x1080-256-interlaced.gif",
-                           "4000x3000-256.gif", "4000x3000-16.gif"};
+                           "4000x3000-256.gif", "4000x3000-16.gif", "photo-1920x1080.gif",
+                           "photo-3840x2160.gif", "cartoon-1920x1080.gif", "2-colour-1920x1080.gif",
+                           "320x240.gif", "clear-codes.gif"};
+    using Reader = void (*)(benchmark::State&, const std::string&);
+    const std::pair<const char*, Reader> readers[] = {
+        {"GIFRead", ReadWithGifRead}, {"giflib", ReadWithGiflib}, {"stb_image", ReadWithStb},
+#ifdef HAVE_WUFFS
+        {"Wuffs", ReadWithWuffs},
+#endif
+    };
     for (const char* file : files) {
-        const std::string path = dir + "/" + file;
-        benchmark::RegisterBenchmark((std::string(file) + "/GIFRead").c_str(), ReadWithGifRead, path)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(file) + "/giflib").c_str(), ReadWithGiflib, path)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string(file) + "/stb_image").c_str(), ReadWithStb, path)
-            ->Unit(benchmark::kMillisecond);
+        for (const auto& [name, reader] : readers) {
+            benchmark::RegisterBenchmark((std::string(file) + "/" + name).c_str(), reader,
+                                         dir + "/" + file)
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     argv[1] = argv[0];
     --argc;

@@ -2,7 +2,7 @@
 // first image's descriptor, local colour table and data.
 #include "image/gif_reader.h"
 
-#include "image/lzw_decoder.h"
+#include "image/gif_decoder.h"
 #include "image/picture_memory.h"
 #include "platform/file.h"
 
@@ -116,9 +116,9 @@ unsigned char* ReadImage(std::FILE* f, int& width, int& height, std::string& err
         return nullptr;
     }
     const size_t size = size_t(width) * size_t(height) * 3;
-    // Cleared, so that pixels that short or damaged data never reaches are black.
+    // Not cleared: the decoder blackens only what the data does not reach.
     std::unique_ptr<unsigned char[]> pixels(
-        PictureFits(width, height) ? new (std::nothrow) unsigned char[size]() : nullptr);
+        PictureFits(width, height) ? new (std::nothrow) unsigned char[size] : nullptr);
     if (!pixels) {
         error = "Out of Memory in GIFRead";
         return nullptr;

@@ -1,6 +1,6 @@
 // The LZW decoder's hard cases, each on a small hand-made code stream.
 #include "gif_fixture.h"
-#include "image/lzw_decoder.h"
+#include "image/gif_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,7 @@ TEST(LzwDecoder, InterlacedRowsComeInFourPasses)
     }
 }
 
-TEST(LzwDecoder, PictureEndsEarlyWithoutWritingTheRest)
+TEST(LzwDecoder, PictureEndsEarlyWithTheRestBlack)
 {
     struct Case {
         const char* what;
@@ -179,7 +179,7 @@ TEST(LzwDecoder, PictureEndsEarlyWithoutWritingTheRest)
     };
     for (const Case& c : cases) {
         std::vector<int> expected = {1, 2, 1, 2, 3};
-        expected.resize(12, kUnwritten);
+        expected.resize(12, kBlack);
         EXPECT_EQ(Indices(c.data, 4, 3), expected) << c.what;
     }
 }
@@ -192,7 +192,7 @@ TEST(LzwDecoder, DamagedDataStopsOrStaysInBounds)
         Codes codes;
         std::vector<int> expected;   // for 8 pixels
     };
-    const int u = kUnwritten;
+    const int u = kBlack;   // not reached
     const Case cases[] = {
         // 7, beyond the next free code 6, sets the previous code; 1 then defines entry 7 with
         // itself as prefix, and decoding 7 finds the loop.
