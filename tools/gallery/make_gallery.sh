@@ -14,6 +14,7 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 driver=$root/build/win64/tests/wine/wine_driver.exe
 . "$root/tools/gallery/frames.sh"
+. "$root/tools/gallery/dialog.sh"
 
 display=""
 for n in $(seq 40 69); do
@@ -78,11 +79,10 @@ style triangles         draw   DoTriangles=1 Delay=125
 style 3-color-triangles draw   DoPlanarTriangles=1 Delay=125
 # An eraser runs only after a drawing pick, when the random pick lands on it: each one runs
 # beside a drawing style that is quick at the same pace, and the recording waits for an erase.
-# Wipe with a Granularity beyond the picture's columns presents only when it is done.
+# Wipe with a Granularity beyond the columns of its three sweeps presents only when it is done.
 style erase-wipe        erase  DoTriangles=1 EraseWipe=1 Delay=40 Granularity=20
 style erase-squares     erase  DoTriangles=1 EraseSquares=1 Delay=20 Granularity=100
 style erase-triangles   erase  DoWipe=1 EraseTriangles=1 Delay=125 Granularity=5000
 
-. "$root/tools/gallery/dialog.sh"
 wanted configuration && still_of_dialog
 du -ch "$out"/* | tail -n 1
