@@ -30,6 +30,7 @@ xephyr=$!
 export WINEPREFIX=$ROOT/build/wine-prefix-monitors
 cleanup() {
   wineserver -k >/dev/null 2>&1
+  wineserver -w
   kill $xephyr $xvfb 2>/dev/null
   wait $xephyr $xvfb 2>/dev/null
 }
@@ -37,11 +38,10 @@ trap cleanup EXIT
 wait_display "$inner"
 export DISPLAY=:$inner
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-fi
+# One wine server for the whole test, on this display, as the runner keeps for the others.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 
 note "the system reports two monitors side by side"
