@@ -38,15 +38,6 @@ struct MonitorCase {
     std::vector<Area> areas;
 };
 
-std::vector<Drawing> DrawingsOf(Drawing::Kind kind)
-{
-    std::vector<Drawing> found;
-    for (const Drawing& d : State().drawings)
-        if (d.kind == kind)
-            found.push_back(d);
-    return found;
-}
-
 class MonitorsTest : public SaverFixture {
 protected:
     // A full-screen window on the given monitors; it deletes itself when destroyed.

@@ -56,15 +56,6 @@ Screen Whole(const CSaverWnd& wnd, int clientWidth, int clientHeight, const RECT
     return s;
 }
 
-std::vector<Drawing> Dibs()
-{
-    std::vector<Drawing> dibs;
-    for (const Drawing& d : State().drawings)
-        if (d.kind == Drawing::kDib)
-            dibs.push_back(d);
-    return dibs;
-}
-
 struct Style {
     const char* name;
     std::function<void(CSaverWnd&)> run;
@@ -114,8 +105,8 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
                 wnd->m_nDelay = 1;
                 State().drawings.clear();
                 wnd->ShowWork();   // the first presentation is whole: it gives the geometry
-                ASSERT_EQ(Dibs().size(), 1u);
-                const RECT whole = Dibs()[0].rect;
+                ASSERT_EQ(DrawingsOf(Drawing::kDib).size(), 1u);
+                const RECT whole = DrawingsOf(Drawing::kDib)[0].rect;
 
                 Screen screen(size.clientW, size.clientH);
                 size_t applied = 0;
@@ -150,7 +141,7 @@ TEST_F(PartialPresentTest, PresentsOnlyTheChangedRectangles)
     wnd->RevealPixel(5, 7, colour);
     wnd->RevealChannel(2, 30, 20);
     wnd->ShowWork();
-    std::vector<Drawing> dibs = Dibs();
+    std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
     ASSERT_EQ(dibs.size(), 2u);
     const fw::DibRect expected[] = {{5, 7, 1, 1}, {30, 20, 1, 1}};
     for (int i = 0; i < 2; ++i) {
@@ -165,7 +156,7 @@ TEST_F(PartialPresentTest, PresentsOnlyTheChangedRectangles)
 
     State().drawings.clear();
     wnd->ShowWork();   // nothing changed: nothing drawn
-    EXPECT_TRUE(Dibs().empty());
+    EXPECT_TRUE(DrawingsOf(Drawing::kDib).empty());
     EXPECT_EQ(Presentations(), 1);
 }
 

@@ -21,15 +21,6 @@ uint32_t Pattern(int x, int y)
     return (uint32_t)(x * 7 + 1) | (uint32_t)(y * 13 + 2) << 8 | (uint32_t)((x + y) & 0xFF) << 16;
 }
 
-std::vector<Drawing> Dibs()
-{
-    std::vector<Drawing> dibs;
-    for (const Drawing& d : State().drawings)
-        if (d.kind == Drawing::kDib)
-            dibs.push_back(d);
-    return dibs;
-}
-
 }  // namespace
 
 class PresentTest : public SaverFixture {};
@@ -57,7 +48,7 @@ TEST_F(PresentTest, CentresShrinksToHeightAndPadsRows)
 
         wnd->ShowWork();
 
-        std::vector<Drawing> dibs = Dibs();
+        std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
         ASSERT_EQ(dibs.size(), 1u);
         const Drawing& d = dibs[0];
         EXPECT_EQ(d.hdc, reinterpret_cast<HDC>(wnd->m_hWnd));
@@ -82,7 +73,7 @@ TEST_F(PresentTest, DrawsNothingWithoutImageOrContext)
     ASSERT_EQ(wnd->m_pWork, nullptr);
     State().drawings.clear();
     wnd->ShowWork();
-    EXPECT_TRUE(Dibs().empty());
+    EXPECT_TRUE(DrawingsOf(Drawing::kDib).empty());
 
     SetPicture(*wnd, 4, 4, Pattern);
     wnd->PresentBuffer(nullptr);

@@ -101,6 +101,16 @@ inline std::vector<fw::headless::Drawing> Drawn()
     return drawn;
 }
 
+// The drawings of one kind, in the order made.
+inline std::vector<fw::headless::Drawing> DrawingsOf(fw::headless::Drawing::Kind kind)
+{
+    std::vector<fw::headless::Drawing> drawn;
+    for (const fw::headless::Drawing& d : fw::headless::State().drawings)
+        if (d.kind == kind)
+            drawn.push_back(d);
+    return drawn;
+}
+
 // A pixel of a buffer, as b | g<<8 | r<<16.
 inline uint32_t PixelOf(const unsigned char* buffer, const CSaverWnd& wnd, int x, int y)
 {
