@@ -53,6 +53,21 @@ std::vector<RECT> CSaverWnd::PresentAreas() const
     return {GetClientRect()};
 }
 
+// The black covered the whole picture. A work buffer still black from its last clearing is what
+// the black shows already: drawing it, shrunk with halftone at the start of every show, would
+// only hold back the first frame.
+void CSaverWnd::PresentOnBlack(HDC hdc)
+{
+    if (m_pWork != nullptr && m_pWork == m_pBlackWork && !m_changed.AnyWritten()) {
+        m_changed.Discard();
+        int stride = 0;
+        m_dib.Update(m_pWork, m_nWidth, m_nHeight, nullptr, 0, stride);   // the frame is known
+        return;
+    }
+    m_changed.MarkAll();
+    PresentBuffer(hdc);
+}
+
 void CSaverWnd::PresentBuffer(HDC hdc)
 {
     if (hdc == nullptr)

@@ -77,7 +77,12 @@ void CSaverWnd::ClearWork()
 {
     if (m_pWork)
         std::memset(m_pWork, 0, (size_t)m_nWidth * m_nHeight * 3);
-    m_changed.MarkAll();
+    // Only what was written since the last clearing differs from black; a buffer put in place
+    // behind the window's back may differ anywhere.
+    m_changed.Blackened();
+    if (m_pWork != m_pBlackWork)
+        m_changed.MarkAll();
+    m_pBlackWork = m_pWork;
 }
 
 void CSaverWnd::RunScheduler()

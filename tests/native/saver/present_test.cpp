@@ -3,6 +3,7 @@
 #include "platform/system.h"
 
 #include <cstring>
+#include <fstream>
 
 using fw::headless::Drawing;
 using fw::headless::State;
@@ -106,4 +107,66 @@ TEST_F(PresentTest, PaintBlackensThenPresentsTheWorkBuffer)
     EXPECT_EQ(Drawn()[1].kind, Drawing::kDib);
     EXPECT_EQ(Drawn()[1].rect.left, 95);
     EXPECT_EQ(Drawn()[1].rect.top, 40);
+}
+
+// A work buffer still black since it was made black is what the paint's fill shows already; what
+// was written since then is drawn, and clearing it again draws only that.
+TEST_F(PresentTest, BlackWorkIsNotDrawnAndClearingDrawsOnlyWhatWasWritten)
+{
+    auto paint = [](CSaverWnd& wnd) {
+        State().drawings.clear();
+        fw::SendMessageTo(wnd.m_hWnd, WM_PAINT, 0, 0);
+        return Dibs();
+    };
+    for (int width : {8, 7}) {   // rows without and with padding
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        auto wnd = MakeWindow(40, 30);
+        SetPicture(*wnd, width, 6, Pattern);
+        wnd->ClearWork();
+        EXPECT_TRUE(paint(*wnd).empty());
+        EXPECT_EQ(Drawn().size(), 1u);   // the black fill alone
+
+        uint32_t colour;
+        wnd->RevealPixel(2, 3, colour);
+        ASSERT_EQ(paint(*wnd).size(), 1u);
+        EXPECT_EQ(Dibs()[0].src.width, width);   // something written: the whole frame
+
+        wnd->RevealPixel(5, 1, colour);
+        wnd->ClearWork();
+        State().drawings.clear();
+        wnd->ShowWork();
+        const std::vector<Drawing> dibs = Dibs();
+        ASSERT_EQ(dibs.size(), 1u);   // the box of both pixels, now black
+        const Drawing& d = dibs[0];
+        EXPECT_EQ(d.src.x, 2);
+        EXPECT_EQ(d.src.y, 1);
+        EXPECT_EQ(d.src.width, 4);
+        EXPECT_EQ(d.src.height, 3);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < width * 3; ++x)
+                ASSERT_EQ(d.bits[(size_t)y * d.stride + x], 0) << "byte " << x << " of row " << y;
+        EXPECT_TRUE(paint(*wnd).empty());
+    }
+}
+
+// The load leaves a black work buffer: the show's first paint and first clearing draw nothing,
+// and its first presentation only what the style wrote.
+TEST_F(PresentTest, AfterTheLoadOnlyTheStylesFirstWritesAreDrawn)
+{
+    const std::string path = testing::TempDir() + "/start.ppm";   // the system's kind of picture
+    std::ofstream(path, std::ios::binary) << "P6\n5 4\n255\n" << std::string(5 * 4 * 3, '\x80');
+    Store("GIFName", path);
+    auto wnd = MakeWindow(40, 30);
+    ASSERT_NE(wnd->m_pWork, nullptr);
+    State().drawings.clear();
+    fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
+    wnd->ClearWork();
+    EXPECT_TRUE(Dibs().empty());
+    uint32_t colour;
+    wnd->RevealPixel(4, 0, colour);
+    wnd->ShowWork();
+    ASSERT_EQ(Dibs().size(), 1u);
+    EXPECT_EQ(Dibs()[0].src.x, 4);
+    EXPECT_EQ(Dibs()[0].src.width, 1);
+    EXPECT_EQ(Dibs()[0].src.height, 1);
 }
