@@ -6,6 +6,7 @@
 
 #include "picture_rect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -46,26 +47,17 @@ void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char*
     }
 }
 
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 std::vector<RECT> CSaverWnd::PresentAreas() const
 {
     return {GetClientRect()};
-}
-
-// The black covered the whole picture. A work buffer still black from its last clearing is what
-// the black shows already: drawing it, shrunk with halftone at the start of every show, would
-// only hold back the first frame.
-void CSaverWnd::PresentOnBlack(HDC hdc)
-{
-    if (m_pWork != nullptr && m_pWork == m_pBlackWork && !m_changed.AnyWritten()) {
-        m_changed.Discard();
-        int stride = 0;
-        m_dib.Update(m_pWork, m_nWidth, m_nHeight, nullptr, 0, stride);   // the frame is known
-        return;
-    }
-    m_changed.MarkAll();
-    PresentBuffer(hdc);
 }
 
 void CSaverWnd::PresentBuffer(HDC hdc)
@@ -87,7 +79,14 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     const unsigned char* bits = m_dib.Update(m_pWork, m_nWidth, m_nHeight, rects, nRects, stride);
     if (!bits)
         return;   // no room this time; the next presentation tries again, whole
-    for (const RECT& area : PresentAreas())
-        DrawRects(hdc, PictureRect(area, m_nWidth, m_nHeight), area, bits, m_nWidth, m_nHeight,
-                  stride, rects, nRects);
+    // A frame black since its clearing, as at the start of every show, is filled: a shrink
+    // with halftone costs as much for black as for a picture.
+    const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
+    for (const RECT& area : PresentAreas()) {
+        const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
+        if (!black)
+            DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);
+        else if (nRects > 0)
+            fw::FillBlack(hdc, Intersection(dest, area));
+    }
 }

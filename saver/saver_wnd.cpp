@@ -79,9 +79,11 @@ void CSaverWnd::OnPaint()
 {
     fw::PaintDC paint(*this);
     paint.FillBlack(GetClientRect());
+    m_changed.MarkAll();   // the black covered the whole picture
     // Drawn through a context of the whole window, not the paint context's clipped region.
     fw::WindowDC dc(*this);
-    PresentOnBlack(dc.m_hDC);
+    if (dc.m_hDC)
+        PresentBuffer(dc.m_hDC);
 }
 
 void CSaverWnd::OnClose()

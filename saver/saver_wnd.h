@@ -41,8 +41,6 @@ public:
 
     // Presentation and pacing (saver/).
     void PresentBuffer(HDC hdc);
-    // The presentation after the paint handler's black fill.
-    void PresentOnBlack(HDC hdc);
     // The parts of the client area that each show the whole picture: here the client area.
     virtual std::vector<RECT> PresentAreas() const;
     void ShowWork();
@@ -120,7 +118,7 @@ public:
     DirtyRegion m_changed;
     unsigned m_nPresentations = 0;
     // The work buffer that was last made black, by the load or a clearing; with nothing written
-    // since (m_changed knows), it needs no drawing on black.
+    // since (m_changed knows), it is presented as a black fill.
     const unsigned char* m_pBlackWork = nullptr;
 
 private:

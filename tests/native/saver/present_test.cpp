@@ -109,48 +109,56 @@ TEST_F(PresentTest, PaintBlackensThenPresentsTheWorkBuffer)
     EXPECT_EQ(Drawn()[1].rect.top, 40);
 }
 
-// A work buffer still black since it was made black is what the paint's fill shows already; what
-// was written since then is drawn, and clearing it again draws only that.
-TEST_F(PresentTest, BlackWorkIsNotDrawnAndClearingDrawsOnlyWhatWasWritten)
+// A work buffer still black since it was made black is presented as a black fill of the
+// picture's place; once written, it is drawn; clearing it again marks only what was written.
+TEST_F(PresentTest, BlackWorkIsFilledAndClearingMarksOnlyWhatWasWritten)
 {
-    auto paint = [](CSaverWnd& wnd) {
-        State().drawings.clear();
-        fw::SendMessageTo(wnd.m_hWnd, WM_PAINT, 0, 0);
-        return Dibs();
-    };
     for (int width : {8, 7}) {   // rows without and with padding
         SCOPED_TRACE(testing::Message() << "width " << width);
         auto wnd = MakeWindow(40, 30);
         SetPicture(*wnd, width, 6, Pattern);
         wnd->ClearWork();
-        EXPECT_TRUE(paint(*wnd).empty());
-        EXPECT_EQ(Drawn().size(), 1u);   // the black fill alone
+        State().drawings.clear();
+        fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
+        ASSERT_EQ(Drawn().size(), 2u);   // the paint's black, then the frame's
+        EXPECT_EQ(Drawn()[1].kind, Drawing::kFillBlack);
+        EXPECT_EQ(Drawn()[1].rect.left, 16);   // the picture's place, centred
+        EXPECT_EQ(Drawn()[1].rect.top, 12);
+        EXPECT_EQ(Drawn()[1].rect.right, 16 + width);
+        EXPECT_EQ(Drawn()[1].rect.bottom, 18);
 
         uint32_t colour;
         wnd->RevealPixel(2, 3, colour);
-        ASSERT_EQ(paint(*wnd).size(), 1u);
-        EXPECT_EQ(Dibs()[0].src.width, width);   // something written: the whole frame
-
         wnd->RevealPixel(5, 1, colour);
+        wnd->ShowWork();
         wnd->ClearWork();
+        wnd->RevealPixel(0, 5, colour);
         State().drawings.clear();
         wnd->ShowWork();
         const std::vector<Drawing> dibs = Dibs();
-        ASSERT_EQ(dibs.size(), 1u);   // the box of both pixels, now black
-        const Drawing& d = dibs[0];
-        EXPECT_EQ(d.src.x, 2);
-        EXPECT_EQ(d.src.y, 1);
-        EXPECT_EQ(d.src.width, 4);
-        EXPECT_EQ(d.src.height, 3);
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < width * 3; ++x)
-                ASSERT_EQ(d.bits[(size_t)y * d.stride + x], 0) << "byte " << x << " of row " << y;
-        EXPECT_TRUE(paint(*wnd).empty());
+        ASSERT_EQ(dibs.size(), 2u);   // the box of the cleared pixels, and the new one
+        const fw::DibRect expected[] = {{2, 1, 4, 3}, {0, 5, 1, 1}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(dibs[i].src.x, expected[i].x);
+            EXPECT_EQ(dibs[i].src.y, expected[i].y);
+            EXPECT_EQ(dibs[i].src.width, expected[i].width);
+            EXPECT_EQ(dibs[i].src.height, expected[i].height);
+        }
+        EXPECT_EQ(dibs[0].bits[(size_t)3 * dibs[0].stride + 2 * 3], 0);   // (2, 3) is black again
+
+        wnd->ClearWork();
+        State().drawings.clear();
+        wnd->ShowWork();
+        ASSERT_EQ(Drawn().size(), 1u);
+        EXPECT_EQ(Drawn()[0].kind, Drawing::kFillBlack);
+        State().drawings.clear();
+        wnd->ShowWork();   // black already shown
+        EXPECT_TRUE(Drawn().empty());
     }
 }
 
-// The load leaves a black work buffer: the show's first paint and first clearing draw nothing,
-// and its first presentation only what the style wrote.
+// The load leaves a black work buffer: the show's first paint fills it, its first clearing marks
+// nothing, and its first presentation draws only what the style wrote.
 TEST_F(PresentTest, AfterTheLoadOnlyTheStylesFirstWritesAreDrawn)
 {
     const std::string path = testing::TempDir() + "/start.ppm";   // the system's kind of picture
@@ -162,6 +170,7 @@ TEST_F(PresentTest, AfterTheLoadOnlyTheStylesFirstWritesAreDrawn)
     fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
     wnd->ClearWork();
     EXPECT_TRUE(Dibs().empty());
+    EXPECT_EQ(Drawn().size(), 2u);   // black, and the black frame filled
     uint32_t colour;
     wnd->RevealPixel(4, 0, colour);
     wnd->ShowWork();

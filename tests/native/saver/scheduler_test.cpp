@@ -192,8 +192,8 @@ TEST_F(SchedulerTest, CloseInAStepEndsTheShowWithinThatStep)
     }
 }
 
-// When nothing makes a step, every pick waits for a message instead of spinning, and the close
-// that arrives during a wait ends the show before another pick.
+// When nothing makes a step, every pick from the 32nd on waits for a message instead of spinning,
+// and the close that arrives during a wait ends the show before another pick.
 TEST_F(SchedulerTest, WithNothingToDrawItWaitsAndIsDismissedAtOnce)
 {
     struct Case { const char* name; unsigned flags; bool picture; } cases[] = {
@@ -214,7 +214,7 @@ TEST_F(SchedulerTest, WithNothingToDrawItWaitsAndIsDismissedAtOnce)
                 State().queue.push_back({hwnd, WM_CLOSE, 0, 0});
         };
         fw::SendMessageTo(hwnd, WM_SHOW_START, 0, 0);
-        EXPECT_EQ(g_picks.size(), 20u);   // one pick per wait, none after the close
+        EXPECT_EQ(g_picks.size(), 31u + 20u);   // then one pick per wait, none after the close
         ASSERT_EQ(State().waits.size(), 20u);
         for (DWORD w : State().waits)
             EXPECT_EQ(w, 100u);
