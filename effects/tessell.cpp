@@ -68,7 +68,6 @@ void CSaverWnd::TessellPass()
     unsigned char run[3] = {0, 0, 0};
     for (int64_t left = 0; left < w; left += b) {
         const int64_t right = left + b < w ? left + b : w;
-        m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
         for (int y = 0; y < m_nHeight; ++y) {
             PumpWaitingMessage();
             if (m_bStop)
@@ -91,6 +90,10 @@ void CSaverWnd::TessellPass()
                 out[1] = run[1];
                 out[2] = run[2];
             }
+            // Marked once its first row is painted: a paint in the first pump then still finds
+            // the frame black when nothing was written.
+            if (y == 0)
+                m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
             // Tested after the paint: the breaking row keeps the old colour.
             if (BreaksRun(sample, run, m_nThreshold))
                 newRun = true;
