@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdlib>
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
 
 void CSaverWnd::ShowTessell()
 {
@@ -26,6 +29,19 @@ void CSaverWnd::ShowTessell()
 }
 
 namespace {
+
+// A pass walks up a column of blocks, one row apart in memory: without a hint each row's sample
+// and paint wait for memory. Asked for this many rows ahead.
+const int kPrefetchRows = 16;
+
+void Prefetch(const unsigned char* p)
+{
+#if defined(__SSE__) || defined(_M_X64)
+    _mm_prefetch(reinterpret_cast<const char*>(p), _MM_HINT_T0);
+#else
+    (void)p;
+#endif
+}
 
 // Whether the sample strays more than the threshold from the run colour in any byte.
 bool BreaksRun(const unsigned char* sample, const unsigned char* run, int threshold)
@@ -52,7 +68,6 @@ void CSaverWnd::TessellPass()
     unsigned char run[3] = {0, 0, 0};
     for (int64_t left = 0; left < w; left += b) {
         const int64_t right = left + b < w ? left + b : w;
-        m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
         for (int y = 0; y < m_nHeight; ++y) {
             PumpWaitingMessage();
             if (m_bStop)
@@ -66,11 +81,19 @@ void CSaverWnd::TessellPass()
                 newRun = false;
             }
             unsigned char* out = m_pWork + (row + (size_t)left) * 3;
+            if (y + kPrefetchRows < m_nHeight) {
+                Prefetch(sample + kPrefetchRows * (size_t)w * 3);
+                Prefetch(out + kPrefetchRows * (size_t)w * 3);
+            }
             for (int64_t x = left; x < right; ++x, out += 3) {
                 out[0] = run[0];
                 out[1] = run[1];
                 out[2] = run[2];
             }
+            // Marked once its first row is painted: a paint in the first pump then still finds
+            // the frame black when nothing was written.
+            if (y == 0)
+                m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
             // Tested after the paint: the breaking row keeps the old colour.
             if (BreaksRun(sample, run, m_nThreshold))
                 newRun = true;

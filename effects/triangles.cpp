@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -45,21 +46,21 @@ void RunChains(CSaverWnd& wnd, TriangleRec* chains, const int* modes, int nChain
     wnd.ShowWorkIfShowing();
 }
 
-// Applies the paint mode to the pixels left .. right of row y: a whole pixel revealed, a pixel
-// cleared, or one channel (the mode's number) revealed.
+// Applies the paint mode to the pixels left .. right of row y: whole pixels revealed, pixels
+// cleared, or one channel (the mode's number) revealed; written straight, the span marked once.
 void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
 {
-    // Marked whole first, so the pixels' own marks find it at once.
     wnd.m_changed.Mark({left, y, right + 1, y + 1});
-    for (int x = left; x <= right; ++x) {
-        if (nMode == kRevealMode) {
-            uint32_t colour;
-            wnd.RevealPixel((uint32_t)x, (uint32_t)y, colour);
-        } else if (nMode == kClearMode) {
-            wnd.ClearPixel((uint32_t)x, (uint32_t)y);
-        } else {
-            wnd.RevealChannel(nMode, x, y);
-        }
+    size_t begin, end;
+    if (!SpanBytes(wnd, left, right, y, begin, end))
+        return;
+    if (nMode == kRevealMode) {
+        std::memcpy(wnd.m_pWork + begin, wnd.m_pImage + begin, end - begin);
+    } else if (nMode == kClearMode) {
+        std::memset(wnd.m_pWork + begin, 0, end - begin);
+    } else {
+        for (size_t o = begin + ChannelByte(nMode); o < end; o += 3)
+            wnd.m_pWork[o] = wnd.m_pImage[o];
     }
 }
 

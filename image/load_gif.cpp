@@ -46,4 +46,5 @@ void CSaverWnd::LoadGif()
     m_pWork = work;
     m_nWidth = width;
     m_nHeight = height;
+    m_pBlackWork = work;
 }

@@ -11,6 +11,21 @@ inline size_t PixelOffset(uint32_t x, uint32_t y, int width)
     return (static_cast<size_t>(y) * static_cast<uint32_t>(width) + x) * 3;
 }
 
+// The bytes of the pixels left .. right of row y that lie in the picture, from begin up to end;
+// false when none do or no image is loaded. For effects that write whole spans at once.
+inline bool SpanBytes(const CSaverWnd& w, int left, int right, int y, size_t& begin, size_t& end)
+{
+    if (w.m_pImage == nullptr || w.m_pWork == nullptr || y < 0 || y >= w.m_nHeight)
+        return false;
+    if (left < 0) left = 0;
+    if (right >= w.m_nWidth) right = w.m_nWidth - 1;
+    if (right < left)
+        return false;
+    begin = PixelOffset((uint32_t)left, (uint32_t)y, w.m_nWidth);
+    end = PixelOffset((uint32_t)right + 1, (uint32_t)y, w.m_nWidth);
+    return true;
+}
+
 inline void CSaverWnd::RevealPixel(uint32_t x, uint32_t y, uint32_t& colour)
 {
     colour = 0;

@@ -46,6 +46,9 @@ struct DibRect {
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
              int srcHeight, int stride, const DibRect* src = nullptr);
 
+// Fills the rectangle with black.
+void FillBlack(HDC hdc, const RECT& rect);
+
 // Draws a message in small light grey letters on black, centred in the area and clipped to it;
 // lines break at line feeds and wherever the area is too narrow.
 void DrawMessageText(HDC hdc, const RECT& area, const std::string& text);

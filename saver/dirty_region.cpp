@@ -33,7 +33,11 @@ void DirtyRegion::Join(int i, const BufferRect& r)
 // and when there is none it joins the one that grows the least.
 void DirtyRegion::Mark(const BufferRect& r)
 {
-    if (m_bAll || r.x1 <= r.x0 || r.y1 <= r.y0)
+    if (r.x1 <= r.x0 || r.y1 <= r.y0)
+        return;
+    m_written = m_bWritten ? Union(m_written, r) : r;
+    m_bWritten = true;
+    if (m_bAll)
         return;
     int best = -1;
     int64_t bestCost = 0;
@@ -71,9 +75,21 @@ int DirtyRegion::Take(int width, int height, BufferRect* out)
                 out[n++] = c;
         }
     }
+    Discard();
+    return n;
+}
+
+void DirtyRegion::Discard()
+{
     m_bAll = false;
     m_nRects = 0;
     m_nLast = 0;
     m_rects[0] = {};
-    return n;
+}
+
+void DirtyRegion::Blackened()
+{
+    if (m_bWritten)
+        Mark(m_written);
+    m_bWritten = false;
 }

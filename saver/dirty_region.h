@@ -1,5 +1,7 @@
 // The part of the frame that changed since it was last presented: a few rectangles, joined when
-// more would be needed, and the whole frame until the first presentation.
+// more would be needed, and the whole frame until the first presentation. It also keeps the box
+// of everything written since the frame was last made black, so that blackening it again needs
+// only that box presented.
 #pragma once
 #include <cstdint>
 
@@ -23,6 +25,12 @@ public:
         Mark({x, y, x + 1, y + 1});
     }
     void Mark(const BufferRect& r);
+    // The frame was made black again: what was written since it last was is marked changed.
+    void Blackened();
+    // Whether anything was marked since the frame was last made black.
+    bool AnyWritten() const { return m_bWritten; }
+    // The screen shows the frame as it is: nothing to present.
+    void Discard();
 
     // The marked rectangles cut to the width x height frame (at most kMaxRects of them, the
     // whole frame when everything was marked) into out; the region is empty afterwards.
@@ -35,4 +43,6 @@ private:
     int m_nRects = 0;
     int m_nLast = 0;   // index of the rectangle the last mark grew; an empty one when none
     bool m_bAll = true;
+    BufferRect m_written = {};
+    bool m_bWritten = false;
 };

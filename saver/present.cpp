@@ -6,6 +6,7 @@
 
 #include "picture_rect.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -46,6 +47,12 @@ void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char*
     }
 }
 
+RECT Intersection(const RECT& a, const RECT& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 }  // namespace
 
 std::vector<RECT> CSaverWnd::PresentAreas() const
@@ -72,7 +79,14 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     const unsigned char* bits = m_dib.Update(m_pWork, m_nWidth, m_nHeight, rects, nRects, stride);
     if (!bits)
         return;   // no room this time; the next presentation tries again, whole
-    for (const RECT& area : PresentAreas())
-        DrawRects(hdc, PictureRect(area, m_nWidth, m_nHeight), area, bits, m_nWidth, m_nHeight,
-                  stride, rects, nRects);
+    // A frame black since its clearing, as at the start of every show, is filled: a shrink
+    // with halftone costs as much for black as for a picture.
+    const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
+    for (const RECT& area : PresentAreas()) {
+        const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
+        if (!black)
+            DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);
+        else if (nRects > 0)
+            fw::FillBlack(hdc, Intersection(dest, area));
+    }
 }

@@ -117,6 +117,9 @@ public:
     // which presents only that, and the presentations made (with a buffer and a context).
     DirtyRegion m_changed;
     unsigned m_nPresentations = 0;
+    // The work buffer that was last made black, by the load or a clearing; with nothing written
+    // since (m_changed knows), it is presented as a black fill.
+    const unsigned char* m_pBlackWork = nullptr;
 
 private:
     DibFrame m_dib;

@@ -16,6 +16,9 @@ PickWatcher g_watcher = nullptr;
 
 // Longest wait for a message after a pick that made no effect step.
 const DWORD kIdleWaitMs = 100;
+// Picks without a step that pass before the waits begin: with few styles on, the picks of the
+// others are passed over at once, and the show's first frame is not held back by their waits.
+const int kIdlePicksBeforeWait = 32;
 
 // The flag that enables each pick, in pick order: three erasing styles, then six drawing ones.
 BOOL CSaverWnd::* const kPickFlags[9] = {
@@ -57,10 +60,10 @@ bool RunPick(CSaverWnd& w, int pick, int previous)
 }
 
 // Without effect steps nothing would let a message through, and nothing could stop the show:
-// let one through, waiting a little for it rather than spinning on the next picks.
-void WaitWhenIdle()
+// let one through, and after a run of such picks wait a little for it rather than spin.
+void LetAMessageThrough(int idlePicks)
 {
-    if (!fw::MessageWaiting())
+    if (idlePicks >= kIdlePicksBeforeWait && !fw::MessageWaiting())
         fw::WaitForMessage(kIdleWaitMs);
     if (fw::MessageWaiting())
         fw::App::Get()->PumpMessage();
@@ -77,12 +80,18 @@ void CSaverWnd::ClearWork()
 {
     if (m_pWork)
         std::memset(m_pWork, 0, (size_t)m_nWidth * m_nHeight * 3);
-    m_changed.MarkAll();
+    // Only what was written since the last clearing differs from black; a buffer put in place
+    // behind the window's back may differ anywhere.
+    m_changed.Blackened();
+    if (m_pWork != m_pBlackWork)
+        m_changed.MarkAll();
+    m_pBlackWork = m_pWork;
 }
 
 void CSaverWnd::RunScheduler()
 {
     int previous = 2;
+    int idlePicks = 0;
     while (!m_bStop) {
         int pick;
         do
@@ -96,8 +105,9 @@ void CSaverWnd::RunScheduler()
         if (RunPick(*this, pick, previous))
             ShowWorkIfShowing();
         previous = pick;
-        if (m_nPumpCalls == stepsBefore && !m_bStop)
-            WaitWhenIdle();
+        idlePicks = m_nPumpCalls == stepsBefore ? idlePicks + 1 : 0;
+        if (idlePicks > 0 && !m_bStop)
+            LetAMessageThrough(idlePicks);
     }
     fw::PostQuit(0);
 }

@@ -35,7 +35,7 @@ sleep 3
 pid=$(ps -eo pid=,args= | WANT="$build/vorlix.scr /s" awk '{ p = $1; sub(/^ *[0-9]+ /, ""); if ($0 == ENVIRON["WANT"]) print p }')
 server=""
 for p in $(pgrep '^wineserver' || true); do
-  tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+  tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
 done
 [ -n "$pid" ] || { echo "saver process not found"; exit 1; }
 [ "$(echo "$pid" | wc -w)" -eq 1 ] || { echo "more than one show of $build/vorlix.scr is running"; exit 1; }

@@ -18,9 +18,14 @@ PaintDC::~PaintDC() = default;
 
 void PaintDC::FillBlack(const RECT& rect)
 {
+    fw::FillBlack(m_hDC, rect);
+}
+
+void FillBlack(HDC hdc, const RECT& rect)
+{
     headless::Drawing d;
     d.kind = headless::Drawing::kFillBlack;
-    d.hdc = m_hDC;
+    d.hdc = hdc;
     d.rect = rect;
     headless::State().drawings.push_back(d);
 }

@@ -24,8 +24,13 @@ PaintDC::~PaintDC()
 
 void PaintDC::FillBlack(const RECT& rect)
 {
+    fw::FillBlack(m_hDC, rect);
+}
+
+void FillBlack(HDC hdc, const RECT& rect)
+{
     HBRUSH brush = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(m_hDC, &rect, brush);
+    FillRect(hdc, &rect, brush);
     DeleteObject(brush);
 }
 

@@ -101,3 +101,28 @@ TEST_F(PixelsTest, WithoutAnImageNothingHappens)
     wnd_->ClearPixel(0, 0);
     EXPECT_EQ(wnd_->RevealChannel(0, 0, 0), 0);
 }
+
+// A span is cut to the picture's columns; a row outside it, or no image, gives no bytes.
+TEST_F(PixelsTest, SpanBytesKeepsToThePicture)
+{
+    struct Case { int left, right, y; bool any; size_t begin, end; } cases[] = {
+        {0, 2, 0, true, 0, 9},      // the whole bottom row
+        {-5, 0, 1, true, 9, 12},    // cut on the left
+        {1, 99, 1, true, 12, 18},   // cut on the right
+        {2, 1, 0, false, 0, 0},     // empty
+        {3, 4, 0, false, 0, 0},     // right of the picture
+        {0, 2, 2, false, 0, 0},     // above it
+        {0, 2, -1, false, 0, 0},    // below it
+    };
+    size_t begin = 0, end = 0;
+    EXPECT_FALSE(SpanBytes(*wnd_, 0, 2, 0, begin, end));   // no image yet
+    Load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << ".." << c.right << " on row " << c.y);
+        ASSERT_EQ(SpanBytes(*wnd_, c.left, c.right, c.y, begin, end), c.any);
+        if (c.any) {
+            EXPECT_EQ(begin, c.begin);
+            EXPECT_EQ(end, c.end);
+        }
+    }
+}

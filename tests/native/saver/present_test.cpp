@@ -3,6 +3,7 @@
 #include "platform/system.h"
 
 #include <cstring>
+#include <fstream>
 
 using fw::headless::Drawing;
 using fw::headless::State;
@@ -97,4 +98,75 @@ TEST_F(PresentTest, PaintBlackensThenPresentsTheWorkBuffer)
     EXPECT_EQ(Drawn()[1].kind, Drawing::kDib);
     EXPECT_EQ(Drawn()[1].rect.left, 95);
     EXPECT_EQ(Drawn()[1].rect.top, 40);
+}
+
+// A work buffer still black since it was made black is presented as a black fill of the
+// picture's place; once written, it is drawn; clearing it again marks only what was written.
+TEST_F(PresentTest, BlackWorkIsFilledAndClearingMarksOnlyWhatWasWritten)
+{
+    for (int width : {8, 7}) {   // rows without and with padding
+        SCOPED_TRACE(testing::Message() << "width " << width);
+        auto wnd = MakeWindow(40, 30);
+        SetPicture(*wnd, width, 6, Pattern);
+        wnd->ClearWork();
+        State().drawings.clear();
+        fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
+        ASSERT_EQ(Drawn().size(), 2u);   // the paint's black, then the frame's
+        EXPECT_EQ(Drawn()[1].kind, Drawing::kFillBlack);
+        EXPECT_EQ(Drawn()[1].rect.left, 16);   // the picture's place, centred
+        EXPECT_EQ(Drawn()[1].rect.top, 12);
+        EXPECT_EQ(Drawn()[1].rect.right, 16 + width);
+        EXPECT_EQ(Drawn()[1].rect.bottom, 18);
+
+        uint32_t colour;
+        wnd->RevealPixel(2, 3, colour);
+        wnd->RevealPixel(5, 1, colour);
+        wnd->ShowWork();
+        wnd->ClearWork();
+        wnd->RevealPixel(0, 5, colour);
+        State().drawings.clear();
+        wnd->ShowWork();
+        const std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
+        ASSERT_EQ(dibs.size(), 2u);   // the box of the cleared pixels, and the new one
+        const fw::DibRect expected[] = {{2, 1, 4, 3}, {0, 5, 1, 1}};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(dibs[i].src.x, expected[i].x);
+            EXPECT_EQ(dibs[i].src.y, expected[i].y);
+            EXPECT_EQ(dibs[i].src.width, expected[i].width);
+            EXPECT_EQ(dibs[i].src.height, expected[i].height);
+        }
+        EXPECT_EQ(dibs[0].bits[(size_t)3 * dibs[0].stride + 2 * 3], 0);   // (2, 3) is black again
+
+        wnd->ClearWork();
+        State().drawings.clear();
+        wnd->ShowWork();
+        ASSERT_EQ(Drawn().size(), 1u);
+        EXPECT_EQ(Drawn()[0].kind, Drawing::kFillBlack);
+        State().drawings.clear();
+        wnd->ShowWork();   // black already shown
+        EXPECT_TRUE(Drawn().empty());
+    }
+}
+
+// The load leaves a black work buffer: the show's first paint fills it, its first clearing marks
+// nothing, and its first presentation draws only what the style wrote.
+TEST_F(PresentTest, AfterTheLoadOnlyTheStylesFirstWritesAreDrawn)
+{
+    const std::string path = testing::TempDir() + "/start.ppm";   // the system's kind of picture
+    std::ofstream(path, std::ios::binary) << "P6\n5 4\n255\n" << std::string(5 * 4 * 3, '\x80');
+    Store("GIFName", path);
+    auto wnd = MakeWindow(40, 30);
+    ASSERT_NE(wnd->m_pWork, nullptr);
+    State().drawings.clear();
+    fw::SendMessageTo(wnd->m_hWnd, WM_PAINT, 0, 0);
+    wnd->ClearWork();
+    EXPECT_TRUE(DrawingsOf(Drawing::kDib).empty());
+    EXPECT_EQ(Drawn().size(), 2u);   // black, and the black frame filled
+    uint32_t colour;
+    wnd->RevealPixel(4, 0, colour);
+    wnd->ShowWork();
+    ASSERT_EQ(DrawingsOf(Drawing::kDib).size(), 1u);
+    EXPECT_EQ(DrawingsOf(Drawing::kDib)[0].src.x, 4);
+    EXPECT_EQ(DrawingsOf(Drawing::kDib)[0].src.width, 1);
+    EXPECT_EQ(DrawingsOf(Drawing::kDib)[0].src.height, 1);
 }

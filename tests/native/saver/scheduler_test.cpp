@@ -193,8 +193,8 @@ TEST_F(SchedulerTest, CloseInAStepEndsTheShowWithinThatStep)
     }
 }
 
-// When nothing makes a step, every pick waits for a message instead of spinning, and the close
-// that arrives during a wait ends the show before another pick.
+// When nothing makes a step, every pick from the 32nd on waits for a message instead of spinning,
+// and the close that arrives during a wait ends the show before another pick.
 TEST_F(SchedulerTest, WithNothingToDrawItWaitsAndIsDismissedAtOnce)
 {
     struct Case { const char* name; unsigned flags; bool picture; } cases[] = {
@@ -215,7 +215,7 @@ TEST_F(SchedulerTest, WithNothingToDrawItWaitsAndIsDismissedAtOnce)
                 State().queue.push_back({hwnd, WM_CLOSE, 0, 0});
         };
         fw::SendMessageTo(hwnd, WM_SHOW_START, 0, 0);
-        EXPECT_EQ(g_picks.size(), 20u);   // one pick per wait, none after the close
+        EXPECT_EQ(g_picks.size(), 31u + 20u);   // then one pick per wait, none after the close
         ASSERT_EQ(State().waits.size(), 20u);
         for (DWORD w : State().waits)
             EXPECT_EQ(w, 100u);
@@ -307,7 +307,7 @@ TEST_F(SchedulerTest, TrianglesMessageClearsBeforeEachRepeat)
     const HWND hwnd = wnd->m_hWnd;
     auto mark = [&] {
         std::fill(wnd->m_pWork, wnd->m_pWork + 2 * 2 * 3, kMarker);
-        wnd->m_changed.MarkAll();
+        wnd->m_changed.Mark({0, 0, 2, 2});
     };
     mark();
     State().onWait = [&](DWORD ms) {
@@ -319,13 +319,18 @@ TEST_F(SchedulerTest, TrianglesMessageClearsBeforeEachRepeat)
     fw::SendMessageTo(hwnd, WM_SHOW_TRIANGLES, 0, 0);
     State().onWait = nullptr;
 
+    // A frame still black since its clearing is presented as a black fill.
     std::vector<const Drawing*> shown;
     for (const Drawing& d : State().drawings)
-        if (d.kind == Drawing::kDib)
+        if (d.kind == Drawing::kDib || d.kind == Drawing::kFillBlack)
             shown.push_back(&d);
     ASSERT_EQ(shown.size(), 8u);   // four repeats; the fifth is stopped in its first step
     for (size_t i = 0; i < shown.size(); ++i) {
         const unsigned char want = i % 2 == 0 ? 0 : kMarker;
+        if (shown[i]->kind == Drawing::kFillBlack) {
+            EXPECT_EQ(want, 0) << "presentation " << i;
+            continue;
+        }
         for (int row = 0; row < 2; ++row)
             for (int b = 0; b < 2 * 3; ++b)
                 ASSERT_EQ(shown[i]->bits[(size_t)row * shown[i]->stride + b], want)
