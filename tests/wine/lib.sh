@@ -9,14 +9,27 @@ note() { echo "# $*"; }
 SCR=$(winepath -w "$SCR_UNIX" 2>/dev/null)
 driver() { wine "$DRIVER_UNIX" "$@"; }
 
-reg_reset() { wine reg delete "$REGKEY" /f >/dev/null 2>&1 || true; }
-reg_set_dword() { wine reg add "$REGKEY" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || fail "reg add $1"; }
-reg_set_string() { wine reg add "$REGKEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null || fail "reg add $1"; }
-# The value's data as `reg query` prints it (a REG_DWORD as 0x...), empty when missing.
-reg_get() {
-  wine reg query "$REGKEY" /v "$1" 2>/dev/null | tr -d '\r' |
-    awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
+# A `wine reg` command whose output is kept, and shown with its exit code when it fails, so that
+# a refusal or a failed start says what it was.
+wine_reg() {
+  local out rc
+  out=$(wine reg "$@" 2>&1); rc=$?
+  [ $rc -eq 0 ] && { printf '%s\n' "$out" | tr -d '\r'; return 0; }
+  echo "# wine reg $* gave $rc: $(printf '%s' "$out" | tr -d '\r' | tr '\n' ' ')" >&2
+  return $rc
 }
+reg_reset() { wine_reg delete "$REGKEY" /f >/dev/null 2>&1 || true; }
+reg_set_dword() { wine_reg add "$REGKEY" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null || fail "reg add $1"; }
+reg_set_string() { wine_reg add "$REGKEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null || fail "reg add $1"; }
+# Every value of the key, one "NAME DATA" line each, as `reg query` prints the data (a REG_DWORD
+# as 0x...); nothing when the key is missing. One query reads them all, after the program that
+# wrote them has ended.
+reg_values() {
+  wine_reg query "$REGKEY" 2>/dev/null |
+    awk '$2 ~ /^REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^  */, ""); print name " " $0 }'
+}
+# One value's data, empty when missing.
+reg_get() { reg_values | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }'; }
 reg_key_exists() { wine reg query "$REGKEY" >/dev/null 2>&1; }
 
 # Starts "driver watch" in the background; its lines go to the file named first. The file is

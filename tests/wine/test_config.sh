@@ -19,11 +19,16 @@ expect_reg() {
   local got; got=$(reg_get "$1")
   [ "$got" = "$2" ] || fail "registry $1 is '$got', expected '$2'"
 }
-# Exactly the NAME=VALUE pairs are stored, no value more.
+# Exactly the NAME=VALUE pairs are stored, no value more; one query reads them all.
 expect_only() {
-  local pair
-  for pair in "$@"; do expect_reg "${pair%%=*}" "${pair#*=}"; done
-  local n; n=$(wine reg query "$REGKEY" 2>/dev/null | tr -d '\r' | grep -c 'REG_')
+  local values pair name got
+  values=$(reg_values)
+  for pair in "$@"; do
+    name=${pair%%=*}
+    got=$(awk -v name="$name" '$1 == name { $1 = ""; sub(/^ /, ""); print }' <<<"$values")
+    [ "$got" = "${pair#*=}" ] || fail "registry $name is '$got', expected '${pair#*=}'"
+  done
+  local n; n=$(grep -c . <<<"$values")
   [ "$n" -eq $# ] || fail "$n values stored, expected $#"
 }
 # All twelve values: the defaults, with NAME=VALUE changes.
