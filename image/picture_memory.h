@@ -2,6 +2,7 @@
 #pragma once
 
 // Whether the window's buffers for a picture of width x height pixels (the source and the work
-// buffer, 3 bytes a pixel each) fit in half of the physical memory available at this moment.
+// buffer, 3 bytes a pixel each, and the copy with rows padded to 4 bytes that the presentation
+// keeps when the rows need padding) fit in half of the physical memory available at this moment.
 // A buffer above 4 GiB is refused as well: the drawing interface takes 32-bit sizes.
 bool PictureFits(int width, int height);

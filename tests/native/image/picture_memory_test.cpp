@@ -17,31 +17,34 @@ protected:
     ~PictureMemoryTest() override { fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory); }
 };
 
-// 100 x 60 pixels: 18,000 bytes a buffer, 36,000 for the source and the work buffer together.
-std::string Picture()
+std::string Picture(int width)
 {
-    const std::vector<int> indices(100 * 60, 1);
-    return WriteTempFile("memory.gif", SimpleGif(100, 60, {{0, 0, 0}, {9, 8, 7}}, indices));
+    const std::vector<int> indices(size_t(width) * 60, 1);
+    return WriteTempFile("memory.gif", SimpleGif(width, 60, {{0, 0, 0}, {9, 8, 7}}, indices));
 }
 
 }  // namespace
 
+// 100 x 60 pixels: 18,000 bytes a buffer, 36,000 for the source and the work buffer together.
+// 99 x 60: rows of 297 bytes, padded to 300 in the presentation's copy: 17,820 twice and 18,000.
 TEST_F(PictureMemoryTest, RefusedWhenItsBuffersExceedHalfOfWhatIsAvailable)
 {
-    const std::string path = Picture();
     struct Case {
+        int width;
         uint64_t available;
         bool shows;
-    } cases[] = {{72'000, true}, {71'999, false}, {0, false}, {uint64_t(1) << 40, true}};
+    } cases[] = {{100, 72'000, true}, {100, 71'999, false}, {100, 0, false},
+                 {100, uint64_t(1) << 40, true}, {99, 107'280, true}, {99, 107'279, false}};
     for (const Case& c : cases) {
+        const std::string path = Picture(c.width);
         fw::headless::SetAvailableMemory(c.available);
         CGifReader reader;
         int width = -1, height = -1;
         std::unique_ptr<unsigned char[]> pixels(reader.GIFRead(path, &width, &height));
-        EXPECT_EQ(pixels != nullptr, c.shows) << c.available << " bytes available";
+        EXPECT_EQ(pixels != nullptr, c.shows) << c.width << " wide, " << c.available << " bytes";
         if (c.shows) {
-            EXPECT_EQ(width, 100);
-            EXPECT_EQ(pixels[3 * 5999 + 2], 9);   // the last pixel's red
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(pixels[3 * (c.width * 60 - 1) + 2], 9);   // the last pixel's red
         } else {
             EXPECT_EQ(reader.m_strError, "Out of Memory in GIFRead");
             EXPECT_EQ(width, -1);

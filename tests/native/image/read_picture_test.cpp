@@ -104,12 +104,13 @@ TEST_F(ReadPictureTest, AFileNoReaderTakesGetsTheGifReadersMessage)
 // Two buffers of 18 bytes need 72 bytes available; one byte less and the picture is refused.
 TEST_F(ReadPictureTest, TheMemoryBoundHoldsForTheSystemsPictures)
 {
+    // 2 x 3 pixels: 18 bytes a buffer twice, and 24 for the copy with rows padded to 8 bytes.
     const std::string path = WriteTempFile("bound.ppm", SixColours());
-    fw::headless::SetAvailableMemory(71);
+    fw::headless::SetAvailableMemory(119);
     Read refused = ReadFile(path);
     EXPECT_EQ(refused.pixels, nullptr);
     EXPECT_EQ(refused.error, "Out of Memory in GIFRead");
-    fw::headless::SetAvailableMemory(72);
+    fw::headless::SetAvailableMemory(120);
     EXPECT_NE(ReadFile(path).pixels, nullptr);
 }
 
