@@ -22,14 +22,14 @@ bool DecodeFast(LzwState& s)
     int w = s.pending;
     unsigned next = unsigned(s.nextCode);
     int width = s.codeWidth;
-    unsigned limit = unsigned(s.widthLimit);
+    unsigned mask = unsigned(s.widthLimit) - 1;   // the width limit is 1 << width
     unsigned previous = unsigned(s.previous);
     LzwString previousString = StringOf(t, previous);
     uint8_t previousFirst = uint8_t(s.firstByte);
     bool special = false;
 
     while (w < stop) {
-        unsigned code = PeekCode(bytes, position, (1u << width) - 1);
+        unsigned code = PeekCode(bytes, position, mask);
         if (code == next) {
             // The string being defined: the previous string and its own first byte. The entry
             // made below is the same one.
@@ -46,8 +46,8 @@ bool DecodeFast(LzwState& s)
             }
             position += width + resetWidth;
             width = resetWidth;
+            mask = 2 * clear - 1;
             next = clear + 2;
-            limit = 2 * clear;
             s.window[w++] = uint8_t(code);
             previous = code;
             previousString = StringOf(t, code);
@@ -60,8 +60,8 @@ bool DecodeFast(LzwState& s)
         w += string.lengthMinus1 + 1;
         if (next < unsigned(kLzwTableSize)) {
             EnterExtended(t, next, previousString, previous, first);
-            if (++next >= limit && limit < unsigned(kLzwTableSize)) {
-                limit *= 2;
+            if (++next > mask && mask < unsigned(kLzwTableSize - 1)) {
+                mask = 2 * mask + 1;
                 ++width;
             }
         }
@@ -74,7 +74,7 @@ bool DecodeFast(LzwState& s)
     s.pending = w;
     s.nextCode = int(next);
     s.codeWidth = width;
-    s.widthLimit = int(limit);
+    s.widthLimit = int(mask + 1);
     s.previous = int(previous);
     s.firstByte = previousFirst;
     return special;
