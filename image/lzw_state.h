@@ -34,7 +34,8 @@ void ResetCounters(LzwState& s);
 // Whether the previous code has a fixed string, as the fast decoder needs.
 inline bool PreviousSettled(const LzwState& s)
 {
-    return !s.firstCode && s.previous < s.nextCode && s.table.lengthMinus1[s.previous] != kUnsettled;
+    return !s.firstCode && s.previous < s.nextCode &&
+           s.table.lengthMinus1[s.previous] != kUnsettled;
 }
 
 // The next free entry becomes the previous code's string followed by byte; the width grows

@@ -17,11 +17,11 @@ constexpr int kLzwMaxString = 4098;                // the longest string damaged
 constexpr uint16_t kUnsettled = 0xFFFF;
 
 struct LzwTable {
-    uint64_t tail[kLzwTableSize];          // last (lengthMinus1 % 8) + 1 bytes, first in the low byte
-    uint16_t lengthMinus1[kLzwTableSize];  // kUnsettled for unsettled entries
-    uint16_t head[kLzwTableSize];          // code of the bytes before the tail, when there are any
-    uint16_t prefix[kLzwTableSize];        // unsettled entries: the code this entry extends
-    uint8_t suffix[kLzwTableSize];         // unsettled entries: the byte it adds
+    uint64_t tail[kLzwTableSize];   // last (lengthMinus1 % 8) + 1 bytes, the first lowest
+    uint16_t lengthMinus1[kLzwTableSize];   // kUnsettled for unsettled entries
+    uint16_t head[kLzwTableSize];     // code of the bytes before the tail, when there are any
+    uint16_t prefix[kLzwTableSize];   // unsettled entries: the code this entry extends
+    uint8_t suffix[kLzwTableSize];    // unsettled entries: the byte it adds
 };
 
 // Writes the string of a settled code at out, and up to 7 bytes of no meaning after it;
