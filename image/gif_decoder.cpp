@@ -38,7 +38,9 @@ int DecodeRaster(std::FILE* file, unsigned char* buffer, int width, int height,
     LzwState& s = g_decoder;
     StartGifData(s.data, file);
     StartLzw(s, minCodeSize);
-    StartPlacement(s.placement, buffer, width, height, colourTable, interlaced != FALSE);
+    // First codes, read one bit wider than literals, are indices as they stand below 256.
+    const int colours = minCodeSize < 8 ? 2 << minCodeSize : 256;
+    StartPlacement(s.placement, buffer, width, height, colourTable, colours, interlaced != FALSE);
     Decode(s);
     PlacePending(s);
     PlaceBlack(s.placement, s.placement.left);   // what the data did not reach

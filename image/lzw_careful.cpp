@@ -8,11 +8,12 @@ void StartLzw(LzwState& s, int m)
     s.clearCode = 1 << m;
     s.endCode = s.clearCode + 1;
     for (int i = 0; i < s.clearCode; ++i) {
-        s.table[i] = LzwEntry();
-        s.table[i].tail = uint8_t(i);   // literals above 255 stand for their low byte
+        s.table.tail[i] = uint8_t(i);   // literals above 255 stand for their low byte
+        s.table.lengthMinus1[i] = 0;
+        s.table.head[i] = 0;
     }
-    s.table[s.clearCode].lengthMinus1 = kUnsettled;
-    s.table[s.endCode].lengthMinus1 = kUnsettled;
+    s.table.lengthMinus1[s.clearCode] = kUnsettled;
+    s.table.lengthMinus1[s.endCode] = kUnsettled;
     s.pending = 0;
     s.previous = 0;
     s.firstByte = 0;
@@ -31,13 +32,13 @@ void ResetCounters(LzwState& s)
 void AddEntry(LzwState& s, uint8_t byte)
 {
     if (s.nextCode >= kLzwTableSize) return;   // full: codes go on without new entries
-    LzwEntry& e = s.table[s.nextCode];
+    LzwTable& t = s.table;
     if (PreviousSettled(s)) {
-        e = Extend(s.table[s.previous], uint16_t(s.previous), byte);
+        EnterExtended(t, s.nextCode, StringOf(t, s.previous), s.previous, byte);
     } else {
-        e.lengthMinus1 = kUnsettled;
-        e.prefix = uint16_t(s.previous);
-        e.suffix = byte;
+        t.lengthMinus1[s.nextCode] = kUnsettled;
+        t.prefix[s.nextCode] = uint16_t(s.previous);
+        t.suffix[s.nextCode] = byte;
     }
     ++s.nextCode;
     if (s.nextCode >= s.widthLimit && s.widthLimit < kLzwTableSize) {
@@ -91,19 +92,18 @@ bool TakeCode(LzwState& s, int code)
     for (;;) {
         // What a clear leaves in an entry: the literal 0 followed by 0.
         const bool unassigned = IsUnassigned(s, k);
-        const LzwEntry& e = s.table[k];
-        if (!unassigned && e.lengthMinus1 != kUnsettled) break;
+        if (!unassigned && s.table.lengthMinus1[k] != kUnsettled) break;
         // A valid chain is shorter than the table; a longer one runs in a loop.
-        if (depth > kLzwTableSize || (!unassigned && e.prefix == k)) return false;
-        s.stack[depth++] = unassigned ? 0 : e.suffix;
-        k = unassigned ? 0 : e.prefix;
+        if (depth > kLzwTableSize || (!unassigned && s.table.prefix[k] == k)) return false;
+        s.stack[depth++] = unassigned ? 0 : s.table.suffix[k];
+        k = unassigned ? 0 : s.table.prefix[k];
     }
-    const LzwEntry& settled = s.table[k];
+    const int settledLengthMinus1 = s.table.lengthMinus1[k];
     // The same bound on the links of the settled rest, without walking them.
-    if (depth + settled.lengthMinus1 - 1 > kLzwTableSize) return false;
+    if (depth + settledLengthMinus1 - 1 > kLzwTableSize) return false;
     uint8_t* out = s.window + s.pending;
-    const uint8_t first = WriteString(s.table, settled, out);
-    int length = settled.lengthMinus1 + 1;
+    const uint8_t first = WriteString(s.table, unsigned(k), out);
+    int length = settledLengthMinus1 + 1;
     while (depth > 0) out[length++] = s.stack[--depth];
     AddEntry(s, first);
     s.previous = code;

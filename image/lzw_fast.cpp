@@ -14,7 +14,7 @@ bool DecodeFast(LzwState& s)
     if (s.pending >= stop) return true;
 
     const unsigned char* const bytes = s.data.bytes;
-    LzwEntry* const table = s.table;
+    LzwTable& t = s.table;
     const unsigned clear = unsigned(s.clearCode);
     const unsigned firstLimit = std::min(clear, 256u);   // first codes that are colour indices
     const int resetWidth = s.minCodeSize + 1;
@@ -22,26 +22,23 @@ bool DecodeFast(LzwState& s)
     int w = s.pending;
     unsigned next = unsigned(s.nextCode);
     int width = s.codeWidth;
-    unsigned limit = unsigned(s.widthLimit);
+    unsigned mask = unsigned(s.widthLimit) - 1;   // the width limit is 1 << width
     unsigned previous = unsigned(s.previous);
-    LzwEntry previousEntry = table[previous];
+    LzwString previousString = StringOf(t, previous);
     uint8_t previousFirst = uint8_t(s.firstByte);
     bool special = false;
 
     while (w < stop) {
-        unsigned code = PeekCode(bytes, position, (1u << width) - 1);
-        LzwEntry entry;
-        uint8_t first;
-        if (code < next && table[code].lengthMinus1 != kUnsettled) {
-            entry = table[code];
-            first = WriteString(table, entry, s.window + w);
-            position += width;
-        } else if (code == next) {
-            // The string being defined: the previous string and its own first byte.
-            entry = Extend(previousEntry, uint16_t(previous), previousFirst);
-            first = WriteString(table, entry, s.window + w);
-            position += width;
-        } else if (code == clear) {
+        unsigned code = PeekCode(bytes, position, mask);
+        if (code == next) {
+            // The string being defined: the previous string and its own first byte. The entry
+            // made below is the same one.
+            EnterExtended(t, code, previousString, previous, previousFirst);
+        } else if (code > next || t.lengthMinus1[code] == kUnsettled) {
+            if (code != clear) {
+                special = true;
+                break;
+            }
             code = PeekCode(bytes, position + width, (1u << resetWidth) - 1);
             if (code >= firstLimit) {
                 special = true;
@@ -49,29 +46,27 @@ bool DecodeFast(LzwState& s)
             }
             position += width + resetWidth;
             width = resetWidth;
+            mask = 2 * clear - 1;
             next = clear + 2;
-            limit = 2 * clear;
-            entry = table[code];
-            first = uint8_t(code);
-            s.window[w++] = first;
+            s.window[w++] = uint8_t(code);
             previous = code;
-            previousEntry = entry;
-            previousFirst = first;
+            previousString = StringOf(t, code);
+            previousFirst = uint8_t(code);
             continue;
-        } else {
-            special = true;
-            break;
         }
-        w += entry.lengthMinus1 + 1;
+        position += width;
+        const LzwString string = StringOf(t, code);
+        const uint8_t first = WriteString(t, code, s.window + w);
+        w += string.lengthMinus1 + 1;
         if (next < unsigned(kLzwTableSize)) {
-            table[next] = Extend(previousEntry, uint16_t(previous), first);
-            if (++next >= limit && limit < unsigned(kLzwTableSize)) {
-                limit *= 2;
+            EnterExtended(t, next, previousString, previous, first);
+            if (++next > mask && mask < unsigned(kLzwTableSize - 1)) {
+                mask = 2 * mask + 1;
                 ++width;
             }
         }
         previous = code;
-        previousEntry = entry;
+        previousString = string;
         previousFirst = first;
     }
 
@@ -79,7 +74,7 @@ bool DecodeFast(LzwState& s)
     s.pending = w;
     s.nextCode = int(next);
     s.codeWidth = width;
-    s.widthLimit = int(limit);
+    s.widthLimit = int(mask + 1);
     s.previous = int(previous);
     s.firstByte = previousFirst;
     return special;

@@ -10,7 +10,7 @@ constexpr int kLzwWindow = 8192;   // indices decoded between two placements
 struct LzwState {
     GifData data;
     RowPlacement placement;
-    LzwEntry table[kLzwTableSize];
+    LzwTable table = {};
     // A string may start just below kLzwWindow; the 8 bytes take WriteString's overshoot.
     uint8_t window[kLzwWindow + kLzwMaxString + 8] = {};
     int pending = 0;                   // indices in the window
@@ -34,7 +34,8 @@ void ResetCounters(LzwState& s);
 // Whether the previous code has a fixed string, as the fast decoder needs.
 inline bool PreviousSettled(const LzwState& s)
 {
-    return !s.firstCode && s.previous < s.nextCode && s.table[s.previous].lengthMinus1 != kUnsettled;
+    return !s.firstCode && s.previous < s.nextCode &&
+           s.table.lengthMinus1[s.previous] != kUnsettled;
 }
 
 // The next free entry becomes the previous code's string followed by byte; the width grows

@@ -2,6 +2,8 @@
 // the code of the string before that tail, whose length is a multiple of eight: a string is
 // written forward with one 8-byte store per eight bytes, never walked byte by byte. The tails
 // are stored as they lie in a little-endian word, as on every machine the program runs on.
+// The fields are separate arrays so that the hot loop moves whole words, never a packed
+// entry assembled in memory.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -14,42 +16,50 @@ constexpr int kLzwMaxString = 4098;                // the longest string damaged
 // that name a later code (only damaged data makes them); they are decoded link by link.
 constexpr uint16_t kUnsettled = 0xFFFF;
 
-struct LzwEntry {
-    uint64_t tail = 0;       // last (lengthMinus1 % 8) + 1 bytes, the first in the low byte
-    uint16_t lengthMinus1 = 0;
-    uint16_t head = 0;       // code of the bytes before the tail, when there are any
-    uint16_t prefix = 0;     // unsettled entries: the code this entry extends
-    uint8_t suffix = 0;      // unsettled entries: the byte it adds
+struct LzwTable {
+    uint64_t tail[kLzwTableSize];   // last (lengthMinus1 % 8) + 1 bytes, the first lowest
+    uint16_t lengthMinus1[kLzwTableSize];   // kUnsettled for unsettled entries
+    uint16_t head[kLzwTableSize];     // code of the bytes before the tail, when there are any
+    uint16_t prefix[kLzwTableSize];   // unsettled entries: the code this entry extends
+    uint8_t suffix[kLzwTableSize];    // unsettled entries: the byte it adds
 };
 
-// Writes the string of a settled entry at out, and up to 7 bytes of no meaning after it;
+// Writes the string of a settled code at out, and up to 7 bytes of no meaning after it;
 // gives its first byte.
-inline uint8_t WriteString(const LzwEntry* table, const LzwEntry& entry, uint8_t* out)
+inline uint8_t WriteString(const LzwTable& t, unsigned code, uint8_t* out)
 {
-    uint8_t* at = out + (entry.lengthMinus1 & ~7u);
-    uint64_t chunk = entry.tail;
+    uint8_t* at = out + (t.lengthMinus1[code] & ~7u);
+    uint64_t chunk = t.tail[code];
     std::memcpy(at, &chunk, 8);
-    for (unsigned code = entry.head; at > out; code = table[code].head) {
+    while (at > out) {
+        code = t.head[code];
         at -= 8;
-        chunk = table[code].tail;
+        chunk = t.tail[code];
         std::memcpy(at, &chunk, 8);
     }
     return uint8_t(chunk);
 }
 
-// The settled entry for the string of a settled entry followed by one byte.
-inline LzwEntry Extend(const LzwEntry& previous, uint16_t previousCode, uint8_t byte)
+// A settled string's fields, held in registers by the hot loop.
+struct LzwString {
+    uint64_t tail;
+    unsigned lengthMinus1;
+    unsigned head;
+};
+
+inline LzwString StringOf(const LzwTable& t, unsigned code)
 {
-    LzwEntry e;
-    e.lengthMinus1 = uint16_t(previous.lengthMinus1 + 1);
-    const unsigned at = e.lengthMinus1 & 7u;   // the byte's place in its tail
-    if (at == 0) {
-        e.tail = byte;
-        e.head = previousCode;
-    } else {
-        const uint64_t below = (uint64_t(1) << (8 * at)) - 1;
-        e.tail = (previous.tail & below) | (uint64_t(byte) << (8 * at));
-        e.head = previous.head;
-    }
-    return e;
+    return {t.tail[code], t.lengthMinus1[code], t.head[code]};
+}
+
+// Enters at code the string s of code previous followed by byte.
+inline void EnterExtended(LzwTable& t, unsigned code, const LzwString& s, unsigned previous,
+                          uint8_t byte)
+{
+    const unsigned lengthMinus1 = s.lengthMinus1 + 1;
+    const unsigned at = lengthMinus1 & 7u;   // the byte's place in its tail
+    const uint64_t below = (uint64_t(1) << (8 * at)) - 1;
+    t.tail[code] = at == 0 ? byte : (s.tail & below) | (uint64_t(byte) << (8 * at));
+    t.head[code] = uint16_t(at == 0 ? previous : s.head);
+    t.lengthMinus1[code] = uint16_t(lengthMinus1);
 }
