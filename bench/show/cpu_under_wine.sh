@@ -12,19 +12,7 @@ seconds=${1:-20}
 build=${2:-$root/build/win64}
 : "${WINEPREFIX:?set WINEPREFIX to a prefix of your own}" "${DISPLAY:?set DISPLAY}"
 [ "$WINEPREFIX" != "$HOME/.wine" ] || { echo "not in ~/.wine"; exit 2; }
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
-
-cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
-wine reg delete "$regkey" /f >/dev/null 2>&1 || true
-wine reg add "$regkey" /v GIFName /t REG_SZ /d 'C:\sample.gif' /f >/dev/null
-if [ -n "${ONLY:-}" ]; then
-  for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles DoWipe EraseWipe \
-              EraseSquares EraseTriangles; do
-    on=0; [[ " $ONLY " == *" $flag "* ]] && on=1
-    wine reg add "$regkey" /v "$flag" /t REG_DWORD /d $on /f >/dev/null
-  done
-fi
+source "$root/bench/show/show_settings.sh"
 
 # Started straight, not through the test driver, whose polling would weigh on the wineserver.
 wine "$build/vorlix.scr" /s >/dev/null 2>&1 &
