@@ -3,6 +3,12 @@
 set -u
 
 fail() { echo "FAIL: $*"; exit 1; }
+# A test that ends early without calling fail (a signal, a shell error) still says where.
+report_exit() {
+  local rc=$?
+  [ $rc -eq 0 ] || echo "# ended with $rc; last command: $BASH_COMMAND"
+}
+trap report_exit EXIT
 note() { echo "# $*"; }
 
 # The driver starts the saver by its Windows path.

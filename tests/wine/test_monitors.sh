@@ -34,7 +34,7 @@ cleanup() {
   kill $xephyr $xvfb 2>/dev/null
   wait $xephyr $xvfb 2>/dev/null
 }
-trap cleanup EXIT
+trap 'report_exit; cleanup' EXIT
 wait_display "$inner"
 export DISPLAY=:$inner
 
