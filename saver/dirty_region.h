@@ -29,8 +29,6 @@ public:
     void Blackened();
     // Whether anything was marked since the frame was last made black.
     bool AnyWritten() const { return m_bWritten; }
-    // The screen shows the frame as it is: nothing to present.
-    void Discard();
 
     // The marked rectangles cut to the width x height frame (at most kMaxRects of them, the
     // whole frame when everything was marked) into out; the region is empty afterwards.
@@ -38,6 +36,8 @@ public:
 
 private:
     void Join(int i, const BufferRect& r);
+    // The screen shows the frame as it is: nothing to present.
+    void Discard();
 
     BufferRect m_rects[kMaxRects] = {};
     int m_nRects = 0;

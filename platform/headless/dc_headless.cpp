@@ -7,6 +7,22 @@
 
 namespace fw {
 
+namespace {
+
+// Appends a drawing of the kind to the record and gives it, for the caller's other fields.
+headless::Drawing& Record(headless::Drawing::Kind kind, HDC hdc, const RECT& rect, const RECT& clip)
+{
+    headless::Drawing d;
+    d.kind = kind;
+    d.hdc = hdc;
+    d.rect = rect;
+    d.clip = clip;
+    headless::State().drawings.push_back(std::move(d));
+    return headless::State().drawings.back();
+}
+
+}  // namespace
+
 struct PaintDC::State {};
 
 PaintDC::PaintDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd), m_pState(nullptr)
@@ -23,11 +39,7 @@ void PaintDC::FillBlack(const RECT& rect)
 
 void FillBlack(HDC hdc, const RECT& rect)
 {
-    headless::Drawing d;
-    d.kind = headless::Drawing::kFillBlack;
-    d.hdc = hdc;
-    d.rect = rect;
-    headless::State().drawings.push_back(d);
+    Record(headless::Drawing::kFillBlack, hdc, rect, {0, 0, 0, 0});
 }
 
 WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
@@ -35,10 +47,7 @@ WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
     if (!IsWindowHandle(m_hWnd))
         return;
     m_hDC = reinterpret_cast<HDC>(m_hWnd);
-    headless::Drawing d;
-    d.kind = headless::Drawing::kWindowDC;
-    d.hdc = m_hDC;
-    headless::State().drawings.push_back(d);
+    Record(headless::Drawing::kWindowDC, m_hDC, {0, 0, 0, 0}, {0, 0, 0, 0});
 }
 
 WindowDC::~WindowDC() = default;
@@ -46,29 +55,18 @@ WindowDC::~WindowDC() = default;
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
              int srcHeight, int stride, const DibRect* src)
 {
-    headless::Drawing d;
-    d.kind = headless::Drawing::kDib;
-    d.hdc = hdc;
-    d.rect = dest;
-    d.clip = clip;
+    headless::Drawing& d = Record(headless::Drawing::kDib, hdc, dest, clip);
     d.srcWidth = srcWidth;
     d.srcHeight = srcHeight;
     d.stride = stride;
     d.src = src ? *src : DibRect{0, 0, srcWidth, srcHeight};
     if (headless::State().keepDibBits)
         d.bits.assign(bits, bits + (size_t)stride * std::max(srcHeight, 0));
-    headless::State().drawings.push_back(std::move(d));
 }
 
 void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
 {
-    headless::Drawing d;
-    d.kind = headless::Drawing::kText;
-    d.hdc = hdc;
-    d.rect = area;
-    d.clip = area;
-    d.text = text;
-    headless::State().drawings.push_back(std::move(d));
+    Record(headless::Drawing::kText, hdc, area, area).text = text;
 }
 
 }  // namespace fw
