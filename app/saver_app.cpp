@@ -17,11 +17,11 @@ HWND ToHandle(long value)
 
 BOOL CSaverApp::InitInstance()
 {
-    InitControls();
     SetRegistryKey(kRegistryKey);
     RunChoice run = ParseCommandLine(m_args);
     switch (run.mode) {
     case RunMode::kConfigure: {
+        InitControls();   // only the configuration run has dialogs
         HWND owner = ToHandle(run.handle);
         RunConfiguration(fw::IsWindowHandle(owner) ? owner : nullptr);
         return FALSE;

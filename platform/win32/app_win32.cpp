@@ -1,4 +1,5 @@
 #include "app.h"
+#include "system_dll.h"
 
 namespace fw {
 
@@ -18,7 +19,9 @@ BOOL App::PumpMessage()
 void App::InitControls()
 {
     INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
-    InitCommonControlsEx(&icc);
+    if (auto* init = SystemFunction<decltype(InitCommonControlsEx)>(L"comctl32.dll",
+                                                                    "InitCommonControlsEx"))
+        init(&icc);
 }
 
 }  // namespace fw

@@ -1,4 +1,5 @@
 #include "file_dialog.h"
+#include "system_dll.h"
 #include "utf.h"
 
 #include <vector>
@@ -44,7 +45,8 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const FileOpenRequest& r
     ofn.nMaxFile = (DWORD)name.size();
     ofn.lpstrDefExt = defExt.empty() ? nullptr : defExt.c_str();
     ofn.Flags = request.fileMustExist ? OFN_FILEMUSTEXIST : 0;
-    if (!GetOpenFileNameW(&ofn))
+    auto* open = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    if (!open || !open(&ofn))
         return std::nullopt;
     return Narrow(name.data());
 }

@@ -5,6 +5,7 @@
 
 #include "exif_orientation.h"
 #include "file.h"
+#include "system_dll.h"
 #include "utf.h"
 
 #include <windows.h>
@@ -63,7 +64,20 @@ Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
 
 }  // namespace
 
+// The component library, found at the first picture that is not GIF.
+struct Ole {
+    decltype(CoInitializeEx)* initialize =
+        SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    decltype(CoUninitialize)* uninitialize =
+        SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
+    decltype(CoCreateInstance)* createInstance =
+        SystemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
+
+    bool Found() const { return initialize && uninitialize && createInstance; }
+};
+
 struct SystemPicture::Impl {
+    Ole ole;
     bool comStarted = false;
     Com<IWICImagingFactory> factory;
     Com<IWICBitmapDecoder> decoder;
@@ -76,7 +90,7 @@ struct SystemPicture::Impl {
     Impl()
     {
         // Another part of the program may have started it in another mode: use it as it is.
-        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        comStarted = ole.Found() && SUCCEEDED(ole.initialize(nullptr, COINIT_APARTMENTTHREADED));
     }
     ~Impl()
     {
@@ -84,7 +98,7 @@ struct SystemPicture::Impl {
         frame.Reset();
         decoder.Reset();
         factory.Reset();
-        if (comStarted) CoUninitialize();
+        if (comStarted) ole.uninitialize();
     }
 
     bool Upright() const { return orientation < 5 || orientation > 8; }
@@ -101,8 +115,9 @@ struct SystemPicture::Impl {
 
     bool Open(const std::string& utf8Path)
     {
-        if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, (void**)factory.Out())))
+        if (!ole.Found() ||
+            FAILED(ole.createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IWICImagingFactory, (void**)factory.Out())))
             return false;
         if (FAILED(factory->CreateDecoderFromFilename(Widen(utf8Path).c_str(), nullptr,
                                                       GENERIC_READ,
