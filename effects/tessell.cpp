@@ -2,8 +2,11 @@
 // as wide and a threshold one lower, until the blocks would be 1 pixel wide.
 #include "saver/saver_wnd.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #if defined(__SSE__) || defined(_M_X64)
 #include <xmmintrin.h>
 #endif
@@ -43,19 +46,69 @@ void Prefetch(const unsigned char* p)
 #endif
 }
 
-// Whether the sample strays more than the threshold from the run colour in any byte.
-bool BreaksRun(const unsigned char* sample, const unsigned char* run, int threshold)
+uint32_t Colour(const unsigned char* p)
 {
-    for (int k = 0; k < 3; ++k)
-        if (std::abs((int)sample[k] - (int)run[k]) > threshold)
-            return true;
-    return false;
+    return p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
+}
+
+// Whether the sample strays more than the threshold from the run colour in any byte; without
+// branches, since on a detailed picture they go either way.
+bool BreaksRun(uint32_t sample, uint32_t run, int threshold)
+{
+    bool breaks = false;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int d = (int)((sample >> shift) & 0xFF) - (int)((run >> shift) & 0xFF);
+        breaks |= std::abs(d) > threshold;
+    }
+    return breaks;
+}
+
+// The colour c (bytes b | g << 8 | r << 16) repeated 8 times: three 8-byte words, each starting
+// one byte further into the pixel than the last. Little-endian, as every target is.
+struct Pattern {
+    uint64_t word[3];
+
+    explicit Pattern(uint32_t c)
+    {
+        const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
+        word[0] = c * thrice;
+        word[1] = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;
+        word[2] = ((c >> 8) | ((c << 16) & 0xFF0000u)) * thrice;
+    }
+};
+
+// Paints pixels of colour c from out on: 8 pixels at a time as three words, the rest with one
+// 4-byte store a pixel, each store's fourth byte overwritten by the next and the last one
+// shifted back so that it ends with the last pixel.
+void FillPixels(unsigned char* out, size_t pixels, uint32_t c)
+{
+    const size_t n = pixels * 3;
+    size_t o = 0;
+    if (n >= 24) {
+        const Pattern p(c);
+        for (; n - o >= 24; o += 24)
+            std::memcpy(out + o, p.word, 24);
+    }
+    if (o == n)
+        return;
+    if (n < 4) {
+        out[0] = (unsigned char)c;
+        out[1] = (unsigned char)(c >> 8);
+        out[2] = (unsigned char)(c >> 16);
+        return;
+    }
+    for (; o + 4 <= n; o += 3)
+        std::memcpy(out + o, &c, 4);
+    const uint32_t tail = c >> 16 | c << 8;   // the bytes r, b, g, r
+    std::memcpy(out + n - 4, &tail, 4);
 }
 
 }  // namespace
 
 // The run state carries over from one block column to the next: a column that ends inside a
-// run starts the next column with the same colour.
+// run starts the next column with the same colour. Every row of every block column is a step,
+// but messages are looked for only every kPixelsPerLook painted pixels or so: a look for each
+// row would cost more than its painting in narrow blocks.
 void CSaverWnd::TessellPass()
 {
     bool newRun = true;
@@ -63,40 +116,40 @@ void CSaverWnd::TessellPass()
         return;
     const int64_t w = m_nWidth;
     const int64_t b = m_nBlockSize;
-    if (b < 1 || m_pImage == nullptr || m_pWork == nullptr)
+    const int h = m_nHeight;
+    if (b < 1 || h < 1 || m_pImage == nullptr || m_pWork == nullptr)
         return;   // a zero width would never leave the first block column
-    unsigned char run[3] = {0, 0, 0};
+    const int64_t kPixelsPerLook = 16384;
+    const int rowsPerLook = (int)std::min<int64_t>(h, std::max<int64_t>(1, kPixelsPerLook / b));
+    const size_t rowBytes = (size_t)w * 3;
+    uint32_t run = 0;
+    int untilLook = 1;   // the pass's first row looks
     for (int64_t left = 0; left < w; left += b) {
-        const int64_t right = left + b < w ? left + b : w;
-        for (int y = 0; y < m_nHeight; ++y) {
-            PumpWaitingMessage();
-            if (m_bStop)
-                return;
-            const size_t row = (size_t)y * (size_t)w;
-            const unsigned char* sample = m_pImage + (row + (size_t)left) * 3;
-            if (newRun) {
-                run[0] = sample[0];
-                run[1] = sample[1];
-                run[2] = sample[2];
-                newRun = false;
+        const size_t pixels = (size_t)(std::min(left + b, w) - left);
+        const unsigned char* sample = m_pImage + (size_t)left * 3;
+        unsigned char* out = m_pWork + (size_t)left * 3;
+        for (int y = 0; y < h; ++y, sample += rowBytes, out += rowBytes) {
+            if (--untilLook == 0) {
+                untilLook = rowsPerLook;
+                PumpWaitingMessage();
+                if (m_bStop)
+                    return;
+            } else {
+                ++m_nPumpCalls;   // a step all the same
             }
-            unsigned char* out = m_pWork + (row + (size_t)left) * 3;
-            if (y + kPrefetchRows < m_nHeight) {
-                Prefetch(sample + kPrefetchRows * (size_t)w * 3);
-                Prefetch(out + kPrefetchRows * (size_t)w * 3);
+            if (y + kPrefetchRows < h) {
+                Prefetch(sample + kPrefetchRows * rowBytes);
+                Prefetch(out + kPrefetchRows * rowBytes);
             }
-            for (int64_t x = left; x < right; ++x, out += 3) {
-                out[0] = run[0];
-                out[1] = run[1];
-                out[2] = run[2];
-            }
+            const uint32_t s = Colour(sample);
+            run = newRun ? s : run;
+            FillPixels(out, pixels, run);
             // Marked once its first row is painted: a paint in the first pump then still finds
             // the frame black when nothing was written.
             if (y == 0)
-                m_changed.Mark({(int)left, 0, (int)right, m_nHeight});
+                m_changed.Mark({(int)left, 0, (int)(left + (int64_t)pixels), h});
             // Tested after the paint: the breaking row keeps the old colour.
-            if (BreaksRun(sample, run, m_nThreshold))
-                newRun = true;
+            newRun = BreaksRun(s, run, m_nThreshold);
         }
     }
 }

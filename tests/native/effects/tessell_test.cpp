@@ -1,5 +1,6 @@
 #include "support/saver_fixture.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -188,6 +189,49 @@ TEST_F(TessellTest, StopInAPassEndsWithoutPresenting)
         for (int x = 0; x < 8; ++x)
             EXPECT_EQ(WorkAt(*wnd, x, y), WorkAt(*wnd, 0, y)) << x << "," << y;
     EXPECT_EQ(WorkAt(*wnd, 0, 0), ImageAt(*wnd, 0, 0));
+}
+
+// Messages waiting during a pass come through one a look, and the pass looks every few rows:
+// at each block column of narrow blocks, at every row of very wide ones. Each message finds
+// the frame painted exactly up to where the pass stands, and every row of every block column
+// still counts as a step.
+TEST_F(TessellTest, MessagesFindThePassPaintedUpToWhereItStands)
+{
+    struct Case {
+        int width, block, rowsPerLook;
+    } cases[] = {{8, 2, 3}, {16384, 16384, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " wide, blocks of " << c.block);
+        const int h = 3;
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, h, Noise);
+        wnd->m_nBlockSize = c.block;
+        wnd->m_nThreshold = 20;
+        wnd->TessellPass();
+        const size_t bytes = (size_t)c.width * h * 3;
+        const std::vector<unsigned char> pass(wnd->m_pWork, wnd->m_pWork + bytes);
+        std::fill(wnd->m_pWork, wnd->m_pWork + bytes, 0);
+        State().keepDibBits = true;
+        State().drawings.clear();
+        for (int i = 0; i < 3; ++i)
+            wnd->PostMessage(WM_PAINT);
+        const unsigned steps = wnd->m_nPumpCalls;
+        wnd->TessellPass();
+        EXPECT_EQ(wnd->m_nPumpCalls - steps, (unsigned)(c.width / c.block * h));
+        EXPECT_EQ(std::vector<unsigned char>(wnd->m_pWork, wnd->m_pWork + bytes), pass);
+        const std::vector<Drawing> paints = DrawingsOf(Drawing::kDib);
+        ASSERT_EQ(paints.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < c.width; ++x) {
+                    const unsigned char* shown =
+                        &paints[k].bits[(size_t)y * paints[k].stride + x * 3];
+                    const bool before = x / c.block * h + y < k * c.rowsPerLook;
+                    ASSERT_EQ(shown[0] | shown[1] << 8 | shown[2] << 16,
+                              before ? PixelOf(pass.data(), *wnd, x, y) : 0u)
+                        << "paint " << k << " at " << x << "," << y;
+                }
+    }
 }
 
 TEST_F(TessellTest, StoppedBeforeTheStartPresentsNothing)
