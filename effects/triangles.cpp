@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -46,6 +47,31 @@ void RunChains(CSaverWnd& wnd, TriangleRec* chains, const int* modes, int nChain
     wnd.ShowWorkIfShowing();
 }
 
+// Copies one channel's byte of every pixel from begin to end. Sixteen pixels are three 16-byte
+// vectors blended through a mask, since a loop of single bytes three apart costs a load and a
+// store each.
+void CopyChannel(unsigned char* work, const unsigned char* image, size_t begin, size_t end,
+                 size_t byte)
+{
+    typedef uint64_t Vec __attribute__((vector_size(16)));
+    unsigned char pattern[3 * sizeof(Vec)] = {};
+    for (size_t i = byte; i < sizeof pattern; i += 3)
+        pattern[i] = 0xFF;
+    Vec mask[3];
+    std::memcpy(mask, pattern, sizeof mask);
+    size_t o = begin;
+    for (; end - o >= sizeof pattern; o += sizeof pattern)
+        for (int k = 0; k < 3; ++k) {
+            Vec w, s;
+            std::memcpy(&w, work + o + k * sizeof(Vec), sizeof w);
+            std::memcpy(&s, image + o + k * sizeof(Vec), sizeof s);
+            w = (w & ~mask[k]) | (s & mask[k]);
+            std::memcpy(work + o + k * sizeof(Vec), &w, sizeof w);
+        }
+    for (o += byte; o < end; o += 3)
+        work[o] = image[o];
+}
+
 // Applies the paint mode to the pixels left .. right of row y: whole pixels revealed, pixels
 // cleared, or one channel (the mode's number) revealed; written straight, the span marked once.
 void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
@@ -59,8 +85,7 @@ void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
     } else if (nMode == kClearMode) {
         std::memset(wnd.m_pWork + begin, 0, end - begin);
     } else {
-        for (size_t o = begin + ChannelByte(nMode); o < end; o += 3)
-            wnd.m_pWork[o] = wnd.m_pImage[o];
+        CopyChannel(wnd.m_pWork, wnd.m_pImage, begin, end, ChannelByte(nMode));
     }
 }
 

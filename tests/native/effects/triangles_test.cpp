@@ -221,31 +221,36 @@ TEST_F(TrianglesTest, EraseClearsWhatRevealPaintsOneCycleAPresentation)
 
 // First cycle with every draw odd: red and blue take the three pieces of Triangles, green the
 // halves of the two triangles on either side of the diagonal.
+// At 41 pixels a row's span is long enough to be copied sixteen pixels at a time.
 TEST_F(TrianglesTest, PlanarChainsPaintTheirOwnChannelsOnTheirOwnPieces)
 {
-    std::vector<Pixels> firstCycle(3);
-    auto wnd = Window(9, 9);
-    CSaverWnd* w = wnd.get();
-    State().onWait = [&](DWORD) {
-        if (State().waits.size() == 1)
-            for (int b = 0; b < 3; ++b)
-                firstCycle[b] = Revealed(*w, b);
-        w->PostMessage(WM_CLOSE);
-    };
-    w->ShowTriangles(FALSE);
-    Pixels pieces = firstCycle[0];
-    EXPECT_EQ(g_draws, 3);
+    for (int n : {9, 41}) {
+        SCOPED_TRACE(testing::Message() << n << "x" << n);
+        std::vector<Pixels> firstCycle(3);
+        auto wnd = Window(n, n);
+        CSaverWnd* w = wnd.get();
+        State().onWait = [&](DWORD) {
+            if (State().waits.size() == 1)
+                for (int b = 0; b < 3; ++b)
+                    firstCycle[b] = Revealed(*w, b);
+            w->PostMessage(WM_CLOSE);
+        };
+        w->ShowTriangles(FALSE);
+        Pixels pieces = firstCycle[0];
+        EXPECT_EQ(g_draws, 3);
 
-    wnd = Window(9, 9);
-    w = wnd.get();
-    w->ShowPlanarTriangles();
-    EXPECT_EQ(g_draws, 8);
-    EXPECT_EQ(firstCycle[2], pieces);   // red
-    EXPECT_EQ(firstCycle[0], pieces);   // blue
-    Pixels green = Spans(Tri(8, 8, 4, 4, 0, 8));
-    Pixels lowerLeft = Spans(Tri(0, 0, 4, 4, 0, 8));
-    green.insert(lowerLeft.begin(), lowerLeft.end());
-    EXPECT_EQ(firstCycle[1], green);
+        wnd = Window(n, n);
+        w = wnd.get();
+        w->ShowPlanarTriangles();
+        EXPECT_EQ(g_draws, 8);
+        EXPECT_EQ(firstCycle[2], pieces);   // red
+        EXPECT_EQ(firstCycle[0], pieces);   // blue
+        const int m = n - 1, half = n / 2;
+        Pixels green = Spans(Tri(m, m, half, half, 0, m));
+        Pixels lowerLeft = Spans(Tri(0, 0, half, half, 0, m));
+        green.insert(lowerLeft.begin(), lowerLeft.end());
+        EXPECT_EQ(firstCycle[1], green);
+    }
 }
 
 // The blue chains alone decide the end: with these draws the red or green chains still split
