@@ -42,7 +42,8 @@ struct DibRect {
 
 // Draws a 24-bit bottom-up bitmap of srcWidth x srcHeight pixels (rows of stride bytes), or the
 // part src of it, scaled to the destination rectangle and clipped to the clip rectangle. A
-// shrinking draw averages the pixels it drops (halftone); a draw at full size is a plain copy.
+// shrinking draw gives each pixel the mean of the source area it covers; a draw at full size is
+// a plain copy.
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
              int srcHeight, int stride, const DibRect* src = nullptr);
 

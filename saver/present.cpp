@@ -80,7 +80,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     if (!bits)
         return;   // no room this time; the next presentation tries again, whole
     // A frame black since its clearing, as at the start of every show, is filled: a shrink
-    // with halftone costs as much for black as for a picture.
+    // costs as much for black as for a picture.
     const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
     for (const RECT& area : PresentAreas()) {
         const RECT dest = PictureRect(area, m_nWidth, m_nHeight);

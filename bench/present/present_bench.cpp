@@ -1,5 +1,5 @@
 // The system's cost of one presentation: a picture drawn at its own size (a plain copy) against
-// one shrunk to the window (halftone), through the program's own drawing call, into a window on
+// one shrunk to the window (averaged), through the program's own drawing call, into a window on
 // the screen. Run under Wine on an X display:
 //   wine build/win64/bench/present/present_bench.exe [ITERATIONS]
 #include "dc.h"
@@ -65,9 +65,9 @@ int wmain(int argc, wchar_t** argv)
     HDC hdc = GetDC(hwnd);
     const Case cases[] = {
         {"full size 1024x768 -> 1024x768 (copy)", 1024, 768, {0, 0, 1024, 768}},
-        {"shrunk 1536x1152 -> 1024x768 (halftone)", 1536, 1152, {0, 0, 1024, 768}},
-        {"shrunk 1920x1080 -> 1365x768 (halftone, cut)", 1920, 1080, {-170, 0, 1195, 768}},
-        {"preview 1024x768 -> 149x112 (halftone)", 1024, 768, {1, 0, 150, 112}},
+        {"shrunk 1536x1152 -> 1024x768 (averaged)", 1536, 1152, {0, 0, 1024, 768}},
+        {"shrunk 1920x1080 -> 1365x768 (averaged, cut)", 1920, 1080, {-170, 0, 1195, 768}},
+        {"preview 1024x768 -> 149x112 (averaged)", 1024, 768, {1, 0, 150, 112}},
     };
     for (const Case& c : cases)
         std::printf("%-48s %8.2f ms per presentation\n", c.name,

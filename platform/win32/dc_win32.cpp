@@ -1,9 +1,12 @@
 #include "dc.h"
 
+#include "area_shrink.h"
 #include "utf.h"
 #include "wnd.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace fw {
 
@@ -63,24 +66,75 @@ int ClipTo(HDC hdc, const RECT& clip)
 
 }  // namespace
 
+namespace {
+
+BITMAPINFO Info24(int width, int height)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// Room for the shrunk pixels of a draw, kept for the next: drawing happens on the window's
+// thread only.
+unsigned char* ShrunkRoom(size_t bytes)
+{
+    static std::unique_ptr<unsigned char[]> room;
+    static size_t size = 0;
+    if (bytes > size) {
+        room.reset(new (std::nothrow) unsigned char[bytes]);
+        size = room ? bytes : 0;
+    }
+    return room.get();
+}
+
+// Shrinks the visible part of the draw by our own averaging, then draws it at full size: the
+// system's halftone costs several times as much under Wine. False when it cannot be done.
+bool DrawShrunk(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits,
+                int stride, const DibRect& src)
+{
+    const RECT visible = {std::max(dest.left, clip.left), std::max(dest.top, clip.top),
+                          std::min(dest.right, clip.right), std::min(dest.bottom, clip.bottom)};
+    const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
+    if (vw <= 0 || vh <= 0)
+        return true;
+    const size_t outStride = ((size_t)vw * 3 + 3) & ~(size_t)3;
+    unsigned char* out = ShrunkRoom(outStride * (size_t)vh);
+    const PixelRows part = {bits + (size_t)src.y * (size_t)stride + (size_t)src.x * 3, src.width,
+                            src.height, (size_t)stride};
+    // Bitmap rows count from the bottom, the screen's from the top.
+    const int x0 = visible.left - dest.left, y0 = dest.bottom - visible.bottom;
+    if (!out || !ShrinkPart(part, dest.right - dest.left, dest.bottom - dest.top, x0, y0, x0 + vw,
+                            y0 + vh, out, outStride))
+        return false;
+    const BITMAPINFO info = Info24(vw, vh);
+    SetDIBitsToDevice(hdc, visible.left, visible.top, vw, vh, 0, 0, 0, vh, out, &info,
+                      DIB_RGB_COLORS);
+    return true;
+}
+
+}  // namespace
+
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
-             int srcHeight, int /*stride*/, const DibRect* src)
+             int srcHeight, int stride, const DibRect* src)
 {
     const DibRect whole = {0, 0, srcWidth, srcHeight};
     if (src == nullptr)
         src = &whole;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = srcWidth;
-    info.bmiHeader.biHeight = srcHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
     const int width = dest.right - dest.left;
     const int height = dest.bottom - dest.top;
+    const bool shrinking = width < src->width || height < src->height;
+    if (shrinking && DrawShrunk(hdc, dest, clip, bits, stride, *src))
+        return;
+    const BITMAPINFO info = Info24(srcWidth, srcHeight);
     // The default mode ANDs the pixels it drops, which darkens a shrunk picture. The system
     // wants the brush origin set after choosing halftone.
-    if (width < src->width || height < src->height) {
+    if (shrinking) {
         SetStretchBltMode(hdc, HALFTONE);
         SetBrushOrgEx(hdc, 0, 0, nullptr);
     } else {

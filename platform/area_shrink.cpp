@@ -1,0 +1,116 @@
+#include "area_shrink.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <numeric>
+
+namespace fw {
+
+namespace {
+
+// One axis, in units that make both sizes whole: source pixel i spans units i*m .. (i+1)*m and
+// destination pixel d the units d*n .. (d+1)*n, n and m being the two sizes divided by their
+// greatest common divisor. A destination pixel thus weighs n units in all.
+struct Axis {
+    int64_t n, m;
+
+    Axis(int src, int dst) : n(src / std::gcd(src, dst)), m(dst / std::gcd(src, dst)) {}
+    int First(int d) const { return (int)(d * n / m); }
+    int End(int d) const { return (int)(((d + 1) * n + m - 1) / m); }
+    uint32_t Weight(int i, int d) const
+    {
+        return (uint32_t)(std::min((i + 1) * m, (d + 1) * n) - std::max(i * m, d * n));
+    }
+};
+
+// For each of destination columns x0 .. x1 - 1: its first source column, counted from the
+// first one of x0, and the weights of taps source columns from there. Every column has as many
+// taps, the last ones weighing 0 where it covers fewer, so that the count never varies.
+struct ColumnTaps {
+    int taps = 0;
+    std::unique_ptr<uint32_t[]> first, weights;
+
+    bool Make(const Axis& ax, int x0, int x1)
+    {
+        const size_t n = (size_t)(x1 - x0);
+        for (int x = x0; x < x1; ++x)
+            taps = std::max(taps, ax.End(x) - ax.First(x));
+        first.reset(new (std::nothrow) uint32_t[n]);
+        weights.reset(new (std::nothrow) uint32_t[n * (size_t)taps]);
+        if (!first || !weights)
+            return false;
+        for (int x = x0; x < x1; ++x) {
+            first[x - x0] = (uint32_t)(ax.First(x) - ax.First(x0));
+            uint32_t* w = weights.get() + (size_t)(x - x0) * (size_t)taps;
+            for (int c = ax.First(x), i = 0; i < taps; ++c, ++i)
+                w[i] = c < ax.End(x) ? ax.Weight(c, x) : 0;
+        }
+        return true;
+    }
+};
+
+// Adds the source row, weighted, to the sums of its columns' channels. GCC's -O2 leaves a loop
+// that widens bytes unvectorised unless told it may cost a little code.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("vect-cost-model=cheap")))
+#endif
+void AddRow(uint32_t* __restrict sums, const unsigned char* __restrict row, size_t n, uint32_t w)
+{
+    for (size_t k = 0; k < n; ++k)
+        sums[k] += w * row[k];
+}
+
+}  // namespace
+
+bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y0, int x1, int y1,
+                unsigned char* out, size_t outStride)
+{
+    if (dstWidth < 1 || dstHeight < 1 || dstWidth > src.width || dstHeight > src.height ||
+        x0 < 0 || y0 < 0 || x1 > dstWidth || y1 > dstHeight)
+        return false;
+    if (x0 >= x1 || y0 >= y1)
+        return true;
+    const Axis ax(src.width, dstWidth), ay(src.height, dstHeight);
+    ColumnTaps taps;
+    if (!taps.Make(ax, x0, x1))
+        return false;
+    const int c0 = ax.First(x0);
+    const size_t sums = (size_t)(ax.End(x1 - 1) - c0) * 3;
+    // The last columns' taps of weight 0 read as far as taps columns beyond: sums of 0.
+    const size_t room = sums + (size_t)taps.taps * 3;
+    std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[room]);
+    if (!column)
+        return false;
+    // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40);
+    // dividing is a multiply by its reciprocal in 48-bit fixed point.
+    const int kShift = 48;
+    const uint64_t total = (uint64_t)ax.n * (uint64_t)ay.n;
+    const uint64_t reciprocal = ((1ull << kShift) + total / 2) / total;
+    const uint64_t half = 1ull << (kShift - 1);
+    for (int y = y0; y < y1; ++y) {
+        // The rows of this destination row, weighted, per source column and channel.
+        std::fill(column.get(), column.get() + room, 0u);
+        for (int r = ay.First(y), end = ay.End(y); r < end; ++r)
+            AddRow(column.get(), src.bits + (size_t)r * src.stride + (size_t)c0 * 3, sums,
+                   ay.Weight(r, y));
+        const uint32_t* w = taps.weights.get();
+        unsigned char* o = out + (size_t)(y - y0) * outStride;
+        for (int x = 0; x < x1 - x0; ++x, o += 3) {
+            uint64_t b = 0, g = 0, r = 0;
+            const uint32_t* s = column.get() + (size_t)taps.first[x] * 3;
+            for (int c = 0; c < taps.taps; ++c, ++w, s += 3) {
+                b += (uint64_t)*w * s[0];
+                g += (uint64_t)*w * s[1];
+                r += (uint64_t)*w * s[2];
+            }
+            o[0] = (unsigned char)((b * reciprocal + half) >> kShift);
+            o[1] = (unsigned char)((g * reciprocal + half) >> kShift);
+            o[2] = (unsigned char)((r * reciprocal + half) >> kShift);
+        }
+    }
+    return true;
+}
+
+}  // namespace fw

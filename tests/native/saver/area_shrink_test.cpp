@@ -1,0 +1,126 @@
+#include "platform/area_shrink.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    int width, height;
+    std::vector<unsigned char> bits;
+
+    Picture(int w, int h) : width(w), height(h), bits((size_t)w * h * 3) {}
+    fw::PixelRows Rows() const { return {bits.data(), width, height, (size_t)width * 3}; }
+    unsigned char& At(int x, int y, int k) { return bits[((size_t)y * width + x) * 3 + k]; }
+};
+
+Picture Noise(int w, int h, uint32_t seed)
+{
+    Picture p(w, h);
+    for (unsigned char& b : p.bits) {
+        seed = seed * 1664525u + 1013904223u;
+        b = (unsigned char)(seed >> 24);
+    }
+    return p;
+}
+
+std::vector<unsigned char> Shrink(const Picture& src, int w, int h, int x0, int y0, int x1, int y1)
+{
+    std::vector<unsigned char> out((size_t)(x1 - x0) * (y1 - y0) * 3, 0xEE);
+    const size_t stride = (size_t)(x1 - x0) * 3;
+    EXPECT_TRUE(fw::ShrinkPart(src.Rows(), w, h, x0, y0, x1, y1, out.data(), stride));
+    return out;
+}
+
+// The mean of the source area under destination pixel (x, y), integrated in doubles.
+double AreaMean(Picture& src, int w, int h, int x, int y, int k)
+{
+    const double sx = (double)src.width / w, sy = (double)src.height / h;
+    double sum = 0;
+    for (int j = 0; j < src.height; ++j)
+        for (int i = 0; i < src.width; ++i) {
+            const double ox = std::fmin(i + 1, (x + 1) * sx) - std::fmax(i, x * sx);
+            const double oy = std::fmin(j + 1, (y + 1) * sy) - std::fmax(j, y * sy);
+            if (ox > 0 && oy > 0)
+                sum += ox * oy * src.At(i, j, k);
+        }
+    return sum / (sx * sy);
+}
+
+TEST(AreaShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers)
+{
+    struct Case {
+        int sw, sh, w, h;
+    } cases[] = {
+        {4, 4, 2, 2},     // whole pixels
+        {3, 3, 2, 2},     // the middle pixel shared
+        {7, 5, 1, 1},     // everything into one
+        {5, 3, 5, 2},     // one axis only
+        {50, 40, 27, 21}, // the steps of a 6000 x 4000 picture on a 2160-line screen, nearly
+        {4000, 2, 3, 1},  // many columns to each pixel
+    };
+    for (const Case& c : cases) {
+        Picture src = Noise(c.sw, c.sh, (uint32_t)(c.sw * 31 + c.h));
+        std::vector<unsigned char> out = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_NEAR(out[((size_t)y * c.w + x) * 3 + k],
+                                AreaMean(src, c.w, c.h, x, y, k), 0.5 + 1e-6)
+                        << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h << " at " << x
+                        << "," << y << " byte " << k;
+    }
+}
+
+TEST(AreaShrinkTest, FlatColoursStayExact)
+{
+    for (int value : {0, 1, 128, 254, 255}) {
+        Picture src(1601, 1199);
+        std::fill(src.bits.begin(), src.bits.end(), (unsigned char)value);
+        for (unsigned char b : Shrink(src, 1367, 1024, 0, 0, 1367, 1024))
+            ASSERT_EQ(b, value);
+    }
+}
+
+// What a presentation of part of the frame draws is what the whole would draw there.
+TEST(AreaShrinkTest, APartIsTheSameAsTheWhole)
+{
+    const Picture src = Noise(300, 200, 7);
+    const int w = 163, h = 97;
+    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
+    const int parts[][4] = {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}};
+    for (const auto& p : parts) {
+        const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
+        const int pw = p[2] - p[0];
+        for (int y = p[1]; y < p[3]; ++y)
+            for (int i = 0; i < pw * 3; ++i)
+                ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
+                          whole[((size_t)y * w + p[0]) * 3 + i])
+                    << p[0] << "," << p[1] << " row " << y << " byte " << i;
+    }
+}
+
+TEST(AreaShrinkTest, RefusesWhatIsNotAShrinkAndWritesNothing)
+{
+    const Picture src = Noise(10, 10, 3);
+    struct Case {
+        int w, h, x0, y0, x1, y1;
+    } cases[] = {
+        {11, 5, 0, 0, 1, 1},  // wider than the source
+        {5, 11, 0, 0, 1, 1},  // taller
+        {0, 5, 0, 0, 0, 1},   // empty
+        {5, 5, 0, 0, 6, 1},   // part beyond the destination
+        {5, 5, -1, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> out(64, 0xEE);
+        EXPECT_FALSE(fw::ShrinkPart(src.Rows(), c.w, c.h, c.x0, c.y0, c.x1, c.y1, out.data(), 30))
+            << c.w << "x" << c.h;
+        EXPECT_EQ(out, std::vector<unsigned char>(64, 0xEE));
+    }
+}
+
+}  // namespace
