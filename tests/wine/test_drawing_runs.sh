@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The drawing runs without a box and with what the registry holds: the placeholder path shows the
 # reader's message on black; a key the user may only read and a path with variables give their
-# picture; a picture shrunk to the screen keeps its brightness.
+# picture; a picture shrunk to the screen keeps its brightness and its orientation.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/drawing
 mkdir -p "$work"
@@ -72,5 +72,19 @@ wait_screen drawing-stripes 60 stripes_keep_their_brightness >/dev/null && kept=
 end_show stripes
 [ -n "$kept" ] || fail "the shrunk stripes never reach a mean of 0.5 +- 0.1 (brightest: $(sort -n "$work/stripes-means" | tail -n 1))"
 note "mean brightness of the shrunk stripes: $kept"
+note "a shrunk picture keeps its top at the top and its left at the left"
+convert -size 1536x1152 xc:black -fill red -draw 'rectangle 0,0 767,575' \
+  -fill lime -draw 'rectangle 768,0 1535,575' -fill blue -draw 'rectangle 0,576 767,1151' \
+  -fill white -draw 'rectangle 768,576 1535,1151' "$drive_c/quadrants.gif"
+only_wipe 'C:\quadrants.gif'
+start_show quadrants
+quadrants_in_place() {
+  local at='%[hex:u.p{256,192}] %[hex:u.p{768,192}] %[hex:u.p{256,576}] %[hex:u.p{768,576}]'
+  [ "$(convert "$1" -format "$at" info:)" = "FF0000 00FF00 0000FF FFFFFF" ]
+}
+wait_screen drawing-quadrants 60 quadrants_in_place >/dev/null \
+  || fail "no screenshot shows the shrunk quadrants red, green over blue, white"
+end_show quadrants
+
 reg_reset
 echo "ok"

@@ -103,6 +103,25 @@ TEST(AreaShrinkTest, APartIsTheSameAsTheWhole)
     }
 }
 
+// A changed rectangle is presented as its own bitmap, widened to whole steps of the scale (here
+// 50 source pixels to 27): shrunk alone, it gives the pixels the whole frame gives there.
+TEST(AreaShrinkTest, ABlockOfWholeStepsShrunkAloneIsTheSameAsInTheWhole)
+{
+    const Picture src = Noise(200, 150, 11);
+    const int w = 108, h = 81;
+    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
+    const int x0 = 50, y0 = 100, sw = 100, sh = 50;   // source steps 1-2 across, 2 up
+    const fw::PixelRows block = {src.bits.data() + ((size_t)y0 * src.width + x0) * 3, sw, sh,
+                                 (size_t)src.width * 3};
+    const int bw = 54, bh = 27;
+    std::vector<unsigned char> alone((size_t)bw * bh * 3);
+    ASSERT_TRUE(fw::ShrinkPart(block, bw, bh, 0, 0, bw, bh, alone.data(), (size_t)bw * 3));
+    for (int y = 0; y < bh; ++y)
+        for (int i = 0; i < bw * 3; ++i)
+            ASSERT_EQ(alone[(size_t)y * bw * 3 + i], whole[((size_t)(y + 54) * w + 27) * 3 + i])
+                << "row " << y << " byte " << i;
+}
+
 TEST(AreaShrinkTest, RefusesWhatIsNotAShrinkAndWritesNothing)
 {
     const Picture src = Noise(10, 10, 3);
