@@ -11,15 +11,22 @@ report_exit() {
 trap report_exit EXIT
 note() { echo "# $*"; }
 
+# Wine's own programs by their paths: `wine reg` or `winepath` goes through start.exe and
+# ShellExecuteEx, which on a busy machine now and then fails ("ShellExecuteEx failed: Internal
+# error") before the program runs.
+reg_exe() { wine 'C:\windows\system32\reg.exe' "$@"; }
+windows_path() { wine 'C:\windows\system32\winepath.exe' -w "$1" 2>/dev/null | tr -d '\r'; }
+
 # The driver starts the saver by its Windows path.
-SCR=$(winepath -w "$SCR_UNIX" 2>/dev/null)
+SCR=$(windows_path "$SCR_UNIX")
+[ -n "$SCR" ] || fail "no Windows path for $SCR_UNIX"
 driver() { wine "$DRIVER_UNIX" "$@"; }
 
-# A `wine reg` command whose output is kept, and shown with its exit code when it fails, so that
-# a refusal or a failed start says what it was.
+# A reg.exe command whose output is kept, and shown with its exit code when it fails, so that
+# a refusal or a failed start says what it was; Wine's own errors are let through for that.
 wine_reg() {
   local out rc
-  out=$(wine reg "$@" 2>&1); rc=$?
+  out=$(WINEDEBUG=err+all,fixme-all reg_exe "$@" 2>&1); rc=$?
   [ $rc -eq 0 ] && { printf '%s\n' "$out" | tr -d '\r'; return 0; }
   echo "# wine reg $* gave $rc: $(printf '%s' "$out" | tr -d '\r' | tr '\n' ' ')" >&2
   return $rc
@@ -36,7 +43,7 @@ reg_values() {
 }
 # One value's data, empty when missing.
 reg_get() { reg_values | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }'; }
-reg_key_exists() { wine reg query "$REGKEY" >/dev/null 2>&1; }
+reg_key_exists() { reg_exe query "$REGKEY" >/dev/null 2>&1; }
 
 # Starts "driver watch" in the background; its lines go to the file named first. The file is
 # emptied here, not by the background job, which could do it after the caller has already read

@@ -205,7 +205,7 @@ note "Choose GIF... takes a chosen file's full path, stored by OK"
 reg_reset
 dir="$SHOTS/config pictures"
 mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
-path=$(winepath -w "$dir/pick.gif" 2>/dev/null)
+path=$(windows_path "$dir/pick.gif")
 config /c -- gif:"$path" state press:1
 has "file dialog caption=Open owner-is-dialog=1"
 has "file name box=*.GIF"

@@ -50,7 +50,7 @@ driver writable-key "$section" || fail "cannot make the key writable again"
 
 note "a path stored for expansion has its variables expanded"
 only_wipe 'C:\sample.gif'
-wine reg add "$REGKEY" /v GIFName /t REG_EXPAND_SZ /d '%SystemDrive%\sample.gif' /f >/dev/null \
+reg_exe add "$REGKEY" /v GIFName /t REG_EXPAND_SZ /d '%SystemDrive%\sample.gif' /f >/dev/null \
   || fail "reg add GIFName"
 start_show expand
 wait_for_sample expand

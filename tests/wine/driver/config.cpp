@@ -363,10 +363,8 @@ int Config(const Args& args)
         return 2;
     Session s;
     Args saverArgs = SaverArgs(s, Args(args.begin() + 1, args.begin() + split));
-    if (!StartProcess(args[0], saverArgs, s.pi)) {
-        Say("error cannot start");
+    if (!StartProcess(args[0], saverArgs, s.pi))
         return 1;
-    }
     s.dlg = WaitForConfigDialog(s);
     Say(s.dlg ? "dialog found" : "no dialog");
     // A program the user starts is in front; the driver hands it the foreground as the system

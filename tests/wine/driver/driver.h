@@ -17,7 +17,8 @@ struct DriverCommand {
 
 // A line on standard output, flushed at once so that a script can follow it.
 void Say(const char* format, ...);
-// Starts a program with the given command line (program path first, quoted as needed).
+// Starts a program with the given command line (program path first, quoted as needed); says
+// "error cannot start" and why when it cannot.
 bool StartProcess(const std::wstring& exe, const Args& args, PROCESS_INFORMATION& pi);
 // The visible top-level windows of a process.
 std::vector<HWND> TopWindowsOf(DWORD pid);

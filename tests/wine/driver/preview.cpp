@@ -42,10 +42,8 @@ int Preview(const Args& args)
     HWND host = MakeHostWindow(L"Vorlix preview", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 100, 100,
                                152, 112);
     PROCESS_INFORMATION pi;
-    if (!StartProcess(args[0], {L"/p", std::to_wstring((uintptr_t)host)}, pi)) {
-        Say("error cannot start");
+    if (!StartProcess(args[0], {L"/p", std::to_wstring((uintptr_t)host)}, pi))
         return 1;
-    }
     HWND child = FindChildOf(host, pi.dwProcessId, 60000);
     if (!child) {
         Say("FAIL no preview window inside the host");

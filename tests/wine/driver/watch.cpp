@@ -38,10 +38,8 @@ int Watch(const Args& args)
         return 2;
     DWORD timeout = (DWORD)_wtol(args[0].c_str());
     PROCESS_INFORMATION pi;
-    if (!StartProcess(args[1], Args(args.begin() + 2, args.end()), pi)) {
-        Say("error cannot start");
+    if (!StartProcess(args[1], Args(args.begin() + 2, args.end()), pi))
         return 1;
-    }
     DWORD start = GetTickCount();
     std::set<HWND> seen;
     bool focusReported = false;

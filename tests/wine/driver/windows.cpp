@@ -40,8 +40,11 @@ bool StartProcess(const std::wstring& exe, const Args& args, PROCESS_INFORMATION
         line += L" " + Quoted(arg);
     STARTUPINFOW si = {};
     si.cb = sizeof si;
-    return CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &si, &pi);
+    if (CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si,
+                       &pi))
+        return true;
+    Say("error cannot start %s: error %lu", fw::Narrow(exe).c_str(), GetLastError());
+    return false;
 }
 
 std::vector<HWND> TopWindowsOf(DWORD pid)
