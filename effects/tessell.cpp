@@ -1,5 +1,6 @@
 // Tessell: the picture as vertical strips of runs of similar colour, each pass with blocks half
 // as wide and a threshold one lower, until the blocks would be 1 pixel wide.
+#include "image/pixels.h"
 #include "saver/saver_wnd.h"
 
 #include <algorithm>
@@ -46,11 +47,6 @@ void Prefetch(const unsigned char* p)
 #endif
 }
 
-uint32_t Colour(const unsigned char* p)
-{
-    return p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
-}
-
 // Whether the sample strays more than the threshold from the run colour in any byte; without
 // branches, since on a detailed picture they go either way.
 bool BreaksRun(uint32_t sample, uint32_t run, int threshold)
@@ -78,8 +74,8 @@ struct Pattern {
 };
 
 // Paints pixels of colour c from out on: 8 pixels at a time as three words, the rest with one
-// 4-byte store a pixel, each store's fourth byte overwritten by the next and the last one
-// shifted back so that it ends with the last pixel.
+// 4-byte store a pixel, each store's fourth byte overwritten by the next, and the last pixel
+// with three, as the next block may be painted already.
 void FillPixels(unsigned char* out, size_t pixels, uint32_t c)
 {
     const size_t n = pixels * 3;
@@ -91,24 +87,17 @@ void FillPixels(unsigned char* out, size_t pixels, uint32_t c)
     }
     if (o == n)
         return;
-    if (n < 4) {
-        out[0] = (unsigned char)c;
-        out[1] = (unsigned char)(c >> 8);
-        out[2] = (unsigned char)(c >> 16);
-        return;
-    }
-    for (; o + 4 <= n; o += 3)
+    for (; o + 3 < n; o += 3)
         std::memcpy(out + o, &c, 4);
-    const uint32_t tail = c >> 16 | c << 8;   // the bytes r, b, g, r
-    std::memcpy(out + n - 4, &tail, 4);
+    std::memcpy(out + o, &c, 3);
 }
 
 }  // namespace
 
 // The run state carries over from one block column to the next: a column that ends inside a
 // run starts the next column with the same colour. Every row of every block column is a step,
-// but messages are looked for only every kPixelsPerLook painted pixels or so: a look for each
-// row would cost more than its painting in narrow blocks.
+// but messages are looked for only every kPixelsPerLook painted pixels or so, and at least once
+// a block column: a look for each row would cost more than its painting in narrow blocks.
 void CSaverWnd::TessellPass()
 {
     bool newRun = true;
@@ -141,7 +130,7 @@ void CSaverWnd::TessellPass()
                 Prefetch(sample + kPrefetchRows * rowBytes);
                 Prefetch(out + kPrefetchRows * rowBytes);
             }
-            const uint32_t s = Colour(sample);
+            const uint32_t s = PixelColour(sample);
             run = newRun ? s : run;
             FillPixels(out, pixels, run);
             // Marked once its first row is painted: a paint in the first pump then still finds

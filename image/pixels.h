@@ -6,6 +6,12 @@
 
 #include <cstddef>
 
+// The pixel's three bytes as b | g << 8 | r << 16.
+inline uint32_t PixelColour(const unsigned char* p)
+{
+    return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+}
+
 inline size_t PixelOffset(uint32_t x, uint32_t y, int width)
 {
     return (static_cast<size_t>(y) * static_cast<uint32_t>(width) + x) * 3;
@@ -39,7 +45,7 @@ inline void CSaverWnd::RevealPixel(uint32_t x, uint32_t y, uint32_t& colour)
     m_pWork[o + 1] = m_pImage[o + 1];
     m_pWork[o + 2] = m_pImage[o + 2];
     m_changed.MarkPixel((int)x, (int)y);
-    colour = m_pImage[o] | (uint32_t(m_pImage[o + 1]) << 8) | (uint32_t(m_pImage[o + 2]) << 16);
+    colour = PixelColour(m_pImage + o);
 }
 
 inline void CSaverWnd::ClearPixel(uint32_t x, uint32_t y)

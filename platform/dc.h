@@ -2,6 +2,7 @@
 // drawing operations the program needs.
 #pragma once
 #include "sys.h"
+#include <algorithm>
 #include <string>
 
 namespace fw {
@@ -36,6 +37,13 @@ private:
 
 // Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
 // bottom row, as StretchDIBits counts them.
+// The part two rectangles share; empty (right <= left or bottom <= top) when none.
+inline RECT Intersection(const RECT& a, const RECT& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
 struct DibRect {
     int x, y, width, height;
 };

@@ -6,7 +6,6 @@
 
 #include "picture_rect.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <numeric>
 
@@ -47,12 +46,6 @@ void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char*
     }
 }
 
-RECT Intersection(const RECT& a, const RECT& b)
-{
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
 }  // namespace
 
 std::vector<RECT> CSaverWnd::PresentAreas() const
@@ -87,6 +80,6 @@ void CSaverWnd::PresentBuffer(HDC hdc)
         if (!black)
             DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);
         else if (nRects > 0)
-            fw::FillBlack(hdc, Intersection(dest, area));
+            fw::FillBlack(hdc, fw::Intersection(dest, area));
     }
 }

@@ -98,8 +98,7 @@ unsigned char* ShrunkRoom(size_t bytes)
 bool DrawShrunk(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits,
                 int stride, const DibRect& src)
 {
-    const RECT visible = {std::max(dest.left, clip.left), std::max(dest.top, clip.top),
-                          std::min(dest.right, clip.right), std::min(dest.bottom, clip.bottom)};
+    const RECT visible = Intersection(dest, clip);
     const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
     if (vw <= 0 || vh <= 0)
         return true;

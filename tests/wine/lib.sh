@@ -41,8 +41,10 @@ reg_values() {
   wine_reg query "$REGKEY" 2>/dev/null |
     awk '$2 ~ /^REG_/ { name = $1; $1 = ""; $2 = ""; sub(/^  */, ""); print name " " $0 }'
 }
+# The data of the value named first in reg_values lines on standard input, empty when missing.
+value_in() { awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }'; }
 # One value's data, empty when missing.
-reg_get() { reg_values | awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }'; }
+reg_get() { reg_values | value_in "$1"; }
 reg_key_exists() { reg_exe query "$REGKEY" >/dev/null 2>&1; }
 
 # Starts "driver watch" in the background; its lines go to the file named first. The file is

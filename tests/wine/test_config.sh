@@ -25,7 +25,7 @@ expect_only() {
   values=$(reg_values)
   for pair in "$@"; do
     name=${pair%%=*}
-    got=$(awk -v name="$name" '$1 == name { $1 = ""; sub(/^ /, ""); print }' <<<"$values")
+    got=$(value_in "$name" <<<"$values")
     [ "$got" = "${pair#*=}" ] || fail "registry $name is '$got', expected '${pair#*=}'"
   done
   local n; n=$(grep -c . <<<"$values")
