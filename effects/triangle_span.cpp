@@ -1,7 +1,6 @@
 #include "triangle_span.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -14,65 +13,70 @@ int Saturate(int64_t v)
     return (int)std::clamp<int64_t>(v, INT32_MIN, INT32_MAX);
 }
 
-// Where the whole line of side k meets row y. A horizontal side never meets it inside; a
-// crossing beyond the int range is not converted (that would be undefined) and stays outside.
-int64_t Crossing(const TriangleRec& t, int k, int y, int maxX)
+}  // namespace
+
+TriangleSpans::TriangleSpans(const TriangleRec& t)
+    : m_nMinX(32760), m_nMaxX(-32760), m_nMinY(32760), m_nMaxY(-32760)
 {
-    int e = (k + 1) % 3;
-    int xa = t.X(k), ya = t.Y(k), xb = t.X(e), yb = t.Y(e);
-    if (xa == xb)
-        return xa;
-    double s = ((double)yb - ya) / ((double)xb - xa);
-    if (s == 0.0)
-        return (int64_t)maxX + 10;
-    double b = ya - xa * s;
-    double c = (y - b) / s + 0.5;
+    for (int k = 0; k < 3; ++k) {
+        m_nMinX = std::min(m_nMinX, t.X(k));
+        m_nMaxX = std::max(m_nMaxX, t.X(k));
+        m_nMinY = std::min(m_nMinY, t.Y(k));
+        m_nMaxY = std::max(m_nMaxY, t.Y(k));
+
+        const int e = (k + 1) % 3;
+        const int xa = t.X(k), ya = t.Y(k), xb = t.X(e), yb = t.Y(e);
+        Side& side = m_sides[k];
+        side = {kVertical, xa, 0.0, 0.0};
+        if (xa == xb)
+            continue;
+        side.slope = ((double)yb - ya) / ((double)xb - xa);
+        side.kind = side.slope == 0.0 ? kHorizontal : kSloped;
+        side.intercept = ya - xa * side.slope;
+    }
+}
+
+// Where the whole line of a side meets row y. A horizontal side never meets it inside; a
+// crossing beyond the int range is not converted (that would be undefined) and stays outside.
+int64_t TriangleSpans::Crossing(const Side& side, int y) const
+{
+    if (side.kind == kVertical)
+        return side.x;
+    if (side.kind == kHorizontal)
+        return (int64_t)m_nMaxX + 10;
+    const double c = (y - side.intercept) / side.slope + 0.5;
     if (c > -2147483649.0 && c < 2147483648.0)
         return (int64_t)c;   // truncates toward zero
     return c < 0 ? kBelowInts : kAboveInts;
 }
 
-}  // namespace
-
-BOOL TriangleRowSpan(TriangleRec t, int y, int* pLeft, int* pRight)
+BOOL TriangleSpans::Row(int y, int* pLeft, int* pRight) const
 {
-    int minX = 32760, maxX = -32760, minY = 32760, maxY = -32760;
-    for (int k = 0; k < 3; ++k) {
-        minX = std::min(minX, t.X(k));
-        maxX = std::max(maxX, t.X(k));
-        minY = std::min(minY, t.Y(k));
-        maxY = std::max(maxY, t.Y(k));
-    }
-    if (y < minY || y > maxY) {
-        *pLeft = Saturate((int64_t)minX - 2);
-        *pRight = Saturate((int64_t)minX - 1);
+    if (y < m_nMinY || y > m_nMaxY) {
+        *pLeft = Saturate((int64_t)m_nMinX - 2);
+        *pRight = Saturate((int64_t)m_nMinX - 1);
         return FALSE;
     }
-
-    int64_t c0 = Crossing(t, 0, y, maxX), c1 = Crossing(t, 1, y, maxX), c2 = Crossing(t, 2, y, maxX);
-    auto inside = [&](int64_t c) { return c >= minX && c <= maxX; };
-    bool in0 = inside(c0), in1 = inside(c1), in2 = inside(c2);
-    int64_t lo, hi;
-    if (in0 && in1 && in2) {
-        lo = std::min({c0, c1, c2});
-        hi = std::max({c0, c1, c2});
-    } else if (in0 && in1) {
-        lo = std::min(c0, c1);
-        hi = std::max(c0, c1);
-    } else if (in0 && in2) {
-        lo = std::min(c0, c2);
-        hi = std::max(c0, c2);
-    } else if (in0) {
-        lo = hi = c0;
-    } else if (in1 && in2) {
-        lo = std::min(c1, c2);
-        hi = std::max(c1, c2);
-    } else if (in1) {
-        lo = hi = c1;
-    } else {
-        lo = hi = c2;
+    // Of the crossings that lie within the columns, the outermost two; when none does, the
+    // last side's.
+    int64_t lo = 0, hi = 0;
+    bool any = false;
+    for (int k = 0; k < 3; ++k) {
+        const int64_t c = Crossing(m_sides[k], y);
+        if (c < m_nMinX || c > m_nMaxX)
+            continue;
+        lo = any ? std::min(lo, c) : c;
+        hi = any ? std::max(hi, c) : c;
+        any = true;
     }
-    *pLeft = Saturate(std::max(lo - 1, (int64_t)minX));
-    *pRight = Saturate(std::min(hi + 1, (int64_t)maxX));
+    if (!any)
+        lo = hi = Crossing(m_sides[2], y);
+    *pLeft = Saturate(std::max(lo - 1, (int64_t)m_nMinX));
+    *pRight = Saturate(std::min(hi + 1, (int64_t)m_nMaxX));
     return TRUE;
+}
+
+BOOL TriangleRowSpan(const TriangleRec& t, int y, int* pLeft, int* pRight)
+{
+    return TriangleSpans(t).Row(y, pLeft, pRight);
 }

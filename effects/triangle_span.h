@@ -3,7 +3,30 @@
 #include "effects/triangle_rec.h"
 #include "platform/sys.h"
 
-// TRUE with the inclusive span *pLeft .. *pRight of t on row y; FALSE (and an empty span left of
-// the triangle) when y lies outside t's rows. The sides' whole lines are crossed, so a span can
-// reach past the outline, but never past t's columns.
-BOOL TriangleRowSpan(TriangleRec t, int y, int* pLeft, int* pRight);
+#include <cstdint>
+
+// A triangle's rows, with each side's line worked out once for all of them.
+class TriangleSpans {
+public:
+    explicit TriangleSpans(const TriangleRec& t);
+
+    // TRUE with the inclusive span *pLeft .. *pRight on row y; FALSE (and an empty span left of
+    // the triangle) when y lies outside the triangle's rows. The sides' whole lines are crossed,
+    // so a span can reach past the outline, but never past the triangle's columns.
+    BOOL Row(int y, int* pLeft, int* pRight) const;
+
+    int m_nMinX, m_nMaxX, m_nMinY, m_nMaxY;
+
+private:
+    enum SideKind { kVertical, kHorizontal, kSloped };
+    struct Side {
+        SideKind kind;
+        int x;              // a vertical side's column
+        double slope, intercept;
+    };
+    int64_t Crossing(const Side& side, int y) const;
+
+    Side m_sides[3];
+};
+
+BOOL TriangleRowSpan(const TriangleRec& t, int y, int* pLeft, int* pRight);

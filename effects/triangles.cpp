@@ -73,10 +73,9 @@ void CopyChannel(unsigned char* work, const unsigned char* image, size_t begin, 
 }
 
 // Applies the paint mode to the pixels left .. right of row y: whole pixels revealed, pixels
-// cleared, or one channel (the mode's number) revealed; written straight, the span marked once.
+// cleared, or one channel (the mode's number) revealed; written straight, marked by the caller.
 void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
 {
-    wnd.m_changed.Mark({left, y, right + 1, y + 1});
     size_t begin, end;
     if (!SpanBytes(wnd, left, right, y, begin, end))
         return;
@@ -145,11 +144,15 @@ BOOL CSaverWnd::SplitTriangle(TriangleRec& t, TriangleRec& out, int nMode)
     p.SetVertex(coin ? kPaintVertex[side] : kOutVertex[side], mx, my);
 
     p.Clamp(m_nWidth, m_nHeight);
-    for (int y = p.MinY(), top = p.MaxY(); y <= top; ++y) {
+    const TriangleSpans spans(p);
+    // Every span lies in the triangle's box. One mark of the box costs less than a mark a row,
+    // and the region's few rectangles then hold the cycle's boxes instead of rows joined across
+    // the frame.
+    m_changed.Mark({spans.m_nMinX, spans.m_nMinY, spans.m_nMaxX + 1, spans.m_nMaxY + 1});
+    for (int y = spans.m_nMinY; y <= spans.m_nMaxY; ++y) {
         int left, right;
-        if (!TriangleRowSpan(p, y, &left, &right))
-            continue;
-        PaintRow(*this, nMode, y, left, right);
+        if (spans.Row(y, &left, &right))
+            PaintRow(*this, nMode, y, left, right);
     }
     out.Clamp(m_nWidth, m_nHeight);
     return TRUE;

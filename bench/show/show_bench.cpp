@@ -60,12 +60,23 @@ size_t Presentations()
     return n;
 }
 
+// The frame's pixels that the drawings took from the buffer.
+double DrawnPixels()
+{
+    double n = 0;
+    for (const auto& d : fw::headless::State().drawings)
+        if (d.kind == fw::headless::Drawing::kDib)
+            n += (double)d.src.width * d.src.height;
+    return n;
+}
+
 // Erasers start from the whole picture, the drawing styles from black, as the show runs them.
 void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase)
 {
     Show show;
     CSaverWnd& w = *show.wnd;
     size_t presentations = 0;
+    double drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (erase)
@@ -76,11 +87,15 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase)
         state.ResumeTiming();
         run(w);
         presentations += Presentations();
+        drawn += DrawnPixels();
     }
     state.counters["presentations"] =
         benchmark::Counter((double)presentations, benchmark::Counter::kAvgIterations);
     state.counters["per_presentation"] = benchmark::Counter(
         (double)presentations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // How much of the frame a presentation draws, on average.
+    state.counters["drawn_share"] =
+        presentations ? drawn / presentations / ((double)kWidth * kHeight) : 0;
 }
 
 // A whole presentation, as the paint handler makes; range(0) is the picture's width.
