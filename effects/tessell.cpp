@@ -51,12 +51,11 @@ void Prefetch(const unsigned char* p)
 // branches, since on a detailed picture they go either way.
 bool BreaksRun(uint32_t sample, uint32_t run, int threshold)
 {
-    bool breaks = false;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int d = (int)((sample >> shift) & 0xFF) - (int)((run >> shift) & 0xFF);
-        breaks |= std::abs(d) > threshold;
-    }
-    return breaks;
+    const int blue = (int)(sample & 0xFF) - (int)(run & 0xFF);
+    const int green = (int)((sample >> 8) & 0xFF) - (int)((run >> 8) & 0xFF);
+    const int red = (int)(sample >> 16) - (int)(run >> 16);
+    return (std::abs(blue) > threshold) | (std::abs(green) > threshold) |
+           (std::abs(red) > threshold);
 }
 
 // The colour c (bytes b | g << 8 | r << 16) repeated 8 times: three 8-byte words, each starting
@@ -131,14 +130,17 @@ void CSaverWnd::TessellPass()
                 Prefetch(out + kPrefetchRows * rowBytes);
             }
             const uint32_t s = PixelColour(sample);
+            // A row that starts a run cannot break it, so the test may take the colour the run
+            // had before this row: it then waits on the last test, not on this row's choice.
+            const bool breaks = BreaksRun(s, run, m_nThreshold);
             run = newRun ? s : run;
             FillPixels(out, pixels, run);
             // Marked once its first row is painted: a paint in the first pump then still finds
             // the frame black when nothing was written.
             if (y == 0)
                 m_changed.Mark({(int)left, 0, (int)(left + (int64_t)pixels), h});
-            // Tested after the paint: the breaking row keeps the old colour.
-            newRun = BreaksRun(s, run, m_nThreshold);
+            // The breaking row keeps the old colour; the next row starts afresh.
+            newRun = !newRun & breaks;
         }
     }
 }

@@ -169,6 +169,66 @@ TEST_F(TessellTest, LeavesStripsOfTheLastBlockWidthNotTheImage)
     }
 }
 
+// One pass as defined, a pixel and a row at a time: each block column from the bottom row up,
+// the run carried from column to column.
+void DefinedPass(const CSaverWnd& wnd, std::vector<uint32_t>& frame)
+{
+    const int w = wnd.m_nWidth, h = wnd.m_nHeight, b = wnd.m_nBlockSize, t = wnd.m_nThreshold;
+    bool newRun = true;
+    uint32_t run = 0;
+    for (int left = 0; left < w; left += b)
+        for (int y = 0; y < h; ++y) {
+            const uint32_t s = ImageAt(wnd, left, y);
+            if (newRun)
+                run = s;
+            for (int x = left; x < std::min(left + b, w); ++x)
+                frame[(size_t)y * w + x] = run;
+            newRun = false;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const int d = (int)((s >> shift) & 0xFF) - (int)((run >> shift) & 0xFF);
+                newRun = newRun || d > t || -d > t;
+            }
+        }
+}
+
+// Every pass leaves what the definition paints, on pictures whose runs are all short, long or
+// mixed, and on widths that leave a narrower last block column.
+TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
+{
+    const auto smooth = [](int x, int y) -> uint32_t {
+        return (uint32_t)(x / 3 + y / 2) | (uint32_t)(x + y) / 5 << 8 | (Noise(x, y) & 0x07) << 16;
+    };
+    const auto patches = [](int x, int y) -> uint32_t {
+        return (x / 7 + y / 5) % 3 == 0 ? Noise(x, y) : 0x404040 + (uint32_t)(y / 4) * 0x010203;
+    };
+    struct Case {
+        const char* name;
+        int width, height;
+        uint32_t (*pixel)(int, int);
+    } cases[] = {
+        {"noise", 37, 9, Noise}, {"smooth", 300, 40, smooth}, {"patches", 129, 31, patches},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto wnd = MakeWindow();
+        SetPicture(*wnd, c.width, c.height, c.pixel);
+        std::vector<uint32_t> defined((size_t)c.width * c.height, 0);
+        int passes = 0;
+        State().onWait = [&](DWORD ms) {
+            State().ticks += ms;
+            ++passes;
+            DefinedPass(*wnd, defined);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    ASSERT_EQ(WorkAt(*wnd, x, y), defined[(size_t)y * c.width + x])
+                        << "blocks of " << wnd->m_nBlockSize << " at " << x << "," << y;
+        };
+        wnd->ShowTessell();
+        State().onWait = nullptr;
+        EXPECT_GT(passes, 3);
+    }
+}
+
 // A close handled in the second pass's first pump: that pass paints nothing and nothing more is
 // presented; the first pass's horizontal bands stay.
 TEST_F(TessellTest, StopInAPassEndsWithoutPresenting)
