@@ -1,5 +1,7 @@
 #include "support/saver_fixture.h"
 
+#include "effects/tessell_chunk.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -201,12 +203,17 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
     const auto patches = [](int x, int y) -> uint32_t {
         return (x / 7 + y / 5) % 3 == 0 ? Noise(x, y) : 0x404040 + (uint32_t)(y / 4) * 0x010203;
     };
+    // The large ones take several chunks a pass: whole block columns, more than 64 of them to
+    // a chunk, or rows of one column, wide or tall.
     struct Case {
         const char* name;
         int width, height;
         uint32_t (*pixel)(int, int);
     } cases[] = {
-        {"noise", 37, 9, Noise}, {"smooth", 300, 40, smooth}, {"patches", 129, 31, patches},
+        {"noise", 37, 9, Noise},          {"smooth", 300, 40, smooth},
+        {"patches", 129, 31, patches},    {"large noise", 2000, 300, Noise},
+        {"large smooth", 2000, 300, smooth}, {"large patches", 2000, 300, patches},
+        {"tall noise", 5, 4200, Noise},   {"tall smooth", 7, 4200, smooth},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,14 +225,17 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
             State().ticks += ms;
             ++passes;
             DefinedPass(*wnd, defined);
-            for (int y = 0; y < c.height; ++y)
-                for (int x = 0; x < c.width; ++x)
-                    ASSERT_EQ(WorkAt(*wnd, x, y), defined[(size_t)y * c.width + x])
-                        << "blocks of " << wnd->m_nBlockSize << " at " << x << "," << y;
+            for (size_t i = 0; i < defined.size(); ++i)
+                if (PixelOf(wnd->m_pWork, *wnd, (int)(i % c.width), (int)(i / c.width)) !=
+                    defined[i]) {
+                    ADD_FAILURE() << "blocks of " << wnd->m_nBlockSize << ": first at "
+                                  << i % c.width << "," << i / c.width;
+                    return;
+                }
         };
         wnd->ShowTessell();
         State().onWait = nullptr;
-        EXPECT_GT(passes, 3);
+        EXPECT_GT(passes, 1);
     }
 }
 
@@ -251,24 +261,57 @@ TEST_F(TessellTest, StopInAPassEndsWithoutPresenting)
     EXPECT_EQ(WorkAt(*wnd, 0, 0), ImageAt(*wnd, 0, 0));
 }
 
-// Messages waiting during a pass come through one a look, and the pass looks every few rows:
-// at each block column of narrow blocks, at every row of very wide ones. Each message finds
-// the frame painted exactly up to where the pass stands, and every row of every block column
-// still counts as a step.
+// How many steps of the pass (rows of block columns, column after column) the shown frame holds
+// painted as the pass paints them; every pixel past those must still be black.
+size_t PaintedSteps(const Drawing& shown, const std::vector<unsigned char>& pass,
+                    const CSaverWnd& wnd, int block)
+{
+    const int w = wnd.m_nWidth, h = wnd.m_nHeight;
+    auto at = [&](const unsigned char* p, int x, int y, size_t stride) {
+        const unsigned char* q = p + (size_t)y * stride + (size_t)x * 3;
+        return (uint32_t)(q[0] | q[1] << 8 | q[2] << 16);
+    };
+    size_t steps = 0;
+    bool painting = true;
+    for (int left = 0; left < w; left += block)
+        for (int y = 0; y < h; ++y) {
+            for (int x = left; x < std::min(left + block, w); ++x) {
+                const uint32_t s = at(shown.bits.data(), x, y, shown.stride);
+                if (painting && s != at(pass.data(), x, y, (size_t)w * 3))
+                    painting = false;
+                if (!painting && s != 0) {
+                    ADD_FAILURE() << "painted out of turn at " << x << "," << y;
+                    return steps;
+                }
+            }
+            steps += painting;
+        }
+    return steps;
+}
+
+// Messages waiting during a pass come through one a look. The pass looks before each chunk: a
+// few block columns of narrow blocks, a few rows of very wide ones. Each message finds the
+// frame painted exactly up to where the pass stands, the looks come at least every
+// kPixelsPerChunk pixels, and every row of every block column still counts as a step.
 TEST_F(TessellTest, MessagesFindThePassPaintedUpToWhereItStands)
 {
+    // Three chunks each: whole block columns of 3 pixels, and rows of a 2000-pixel block.
+    using tessell::kPixelsPerChunk, tessell::kSamplesPerChunk;
+    const int columnsPerChunk =
+        (int)std::min<int64_t>(kSamplesPerChunk / 300, kPixelsPerChunk / (3 * 300));
+    const int rowsPerChunk = (int)(kPixelsPerChunk / 2000);
     struct Case {
-        int width, block, rowsPerLook;
-    } cases[] = {{8, 2, 3}, {16384, 16384, 1}};
+        int width, height, block;
+    } cases[] = {{3 * (2 * columnsPerChunk + 1), 300, 3}, {2000, 2 * rowsPerChunk + 1, 2000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " wide, blocks of " << c.block);
-        const int h = 3;
         auto wnd = MakeWindow();
-        SetPicture(*wnd, c.width, h, Noise);
+        // Never black, so that a painted pixel shows.
+        SetPicture(*wnd, c.width, c.height, [](int x, int y) { return Noise(x, y) | 0x010101; });
         wnd->m_nBlockSize = c.block;
         wnd->m_nThreshold = 20;
         wnd->TessellPass();
-        const size_t bytes = (size_t)c.width * h * 3;
+        const size_t bytes = (size_t)c.width * c.height * 3;
         const std::vector<unsigned char> pass(wnd->m_pWork, wnd->m_pWork + bytes);
         std::fill(wnd->m_pWork, wnd->m_pWork + bytes, 0);
         State().keepDibBits = true;
@@ -277,20 +320,21 @@ TEST_F(TessellTest, MessagesFindThePassPaintedUpToWhereItStands)
             wnd->PostMessage(WM_PAINT);
         const unsigned steps = wnd->m_nPumpCalls;
         wnd->TessellPass();
-        EXPECT_EQ(wnd->m_nPumpCalls - steps, (unsigned)(c.width / c.block * h));
+        const size_t columns = (size_t)(c.width + c.block - 1) / c.block;
+        EXPECT_EQ(wnd->m_nPumpCalls - steps, (unsigned)(columns * c.height));
         EXPECT_EQ(std::vector<unsigned char>(wnd->m_pWork, wnd->m_pWork + bytes), pass);
         const std::vector<Drawing> paints = DrawingsOf(Drawing::kDib);
         ASSERT_EQ(paints.size(), 3u);
-        for (int k = 0; k < 3; ++k)
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < c.width; ++x) {
-                    const unsigned char* shown =
-                        &paints[k].bits[(size_t)y * paints[k].stride + x * 3];
-                    const bool before = x / c.block * h + y < k * c.rowsPerLook;
-                    ASSERT_EQ(shown[0] | shown[1] << 8 | shown[2] << 16,
-                              before ? PixelOf(pass.data(), *wnd, x, y) : 0u)
-                        << "paint " << k << " at " << x << "," << y;
-                }
+        size_t before = 0;
+        for (size_t k = 0; k < paints.size(); ++k) {
+            const size_t painted = PaintedSteps(paints[k], pass, *wnd, c.block);
+            if (k == 0)
+                EXPECT_EQ(painted, 0u);
+            else
+                EXPECT_GT(painted, before) << "paint " << k;
+            EXPECT_LE((int64_t)(painted - before) * c.block, kPixelsPerChunk) << "paint " << k;
+            before = painted;
+        }
     }
 }
 

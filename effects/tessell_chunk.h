@@ -1,0 +1,39 @@
+// One chunk of a Tessell pass: a few block columns, or rows of one tall block column, worked on
+// between two looks for messages. Walking a block column up the frame would touch a new page at
+// every row, so the chunk's samples are gathered row by row, their runs worked out a column at a
+// time (the run carrying from column to column), and the chunk painted row by row.
+#pragma once
+#include <cstdint>
+
+namespace tessell {
+
+// Bounds of a chunk: its samples fit the scratch, and its pixels take well under a millisecond.
+constexpr int kSamplesPerChunk = 1 << 17;
+constexpr int kRowsPerChunk = 4096;
+constexpr int64_t kPixelsPerChunk = 1 << 19;
+
+struct Frame {
+    const unsigned char* image;
+    unsigned char* work;
+    int width, height;
+    int64_t block;   // the pass's block width
+    int threshold;
+};
+
+struct Chunk {
+    int64_t firstColumn;   // block column
+    int columns;
+    int firstRow;
+    int rows;
+};
+
+// The run as the last row left it: its colour, and whether the next row starts a new one.
+struct Run {
+    uint32_t colour = 0;
+    bool startsNext = true;
+};
+
+// Paints the chunk as the row-by-row pass would, carrying the run through it.
+void PaintChunk(const Frame& frame, const Chunk& chunk, Run& run);
+
+}  // namespace tessell
