@@ -12,9 +12,9 @@ namespace tessell {
 namespace {
 
 // The chunk in hand. One set serves every pass: no message is let through inside a chunk, so a
-// show that a message starts runs its passes between two chunks of this one. The sample and
-// colour rows of a chunk's block columns follow each other; the padding takes the reads and
-// stores of four and eight samples that run past the last one.
+// show that a message starts runs its passes between two chunks of this one. Each block
+// column's samples, and colours, lie row after row, the columns one after another; the padding
+// takes the loads of eight and the stores of four that run past the last one.
 uint32_t g_samples[kSamplesPerChunk + 8];
 uint32_t g_colours[kSamplesPerChunk + 8];
 // A bit per block column and row of the chunk: a run starts there, above the chunk's first
@@ -122,31 +122,26 @@ void GatherSamples(const Frame& f, const Chunk& chunk)
     }
 }
 
-// The colour c (bytes b | g << 8 | r << 16) repeated 8 times: three 8-byte words, each starting
-// one byte further into the pixel than the last. Little-endian, as every target is.
-struct Pattern {
-    uint64_t word[3];
-
-    explicit Pattern(uint32_t c)
-    {
-        const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
-        word[0] = c * thrice;
-        word[1] = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;
-        word[2] = ((c >> 8) | ((c << 16) & 0xFF0000u)) * thrice;
-    }
-};
-
-// Paints pixels of colour c from out on: 8 pixels at a time as three words, the rest with one
+// Paints pixels of colour c (bytes b | g << 8 | r << 16) from out on: 8 pixels at a time as
+// three 8-byte words, each starting one byte further into the pixel than the last (kept in
+// registers: a 16-byte load of words just stored would wait for the stores), the rest with one
 // 4-byte store a pixel, each store's fourth byte overwritten by the next, and the last pixel
-// with three, as the pixel after it belongs to another block or row.
+// with three, as the pixel after it belongs to another block or row. Little-endian, as every
+// target is.
 void FillPixels(unsigned char* out, size_t pixels, uint32_t c)
 {
     const size_t n = pixels * 3;
     size_t o = 0;
     if (n >= 24) {
-        const Pattern p(c);
-        for (; n - o >= 24; o += 24)
-            std::memcpy(out + o, p.word, 24);
+        const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
+        const uint64_t word0 = c * thrice;
+        const uint64_t word1 = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;
+        const uint64_t word2 = ((c >> 8) | ((c << 16) & 0xFF0000u)) * thrice;
+        for (; n - o >= 24; o += 24) {
+            std::memcpy(out + o, &word0, 8);
+            std::memcpy(out + o + 8, &word1, 8);
+            std::memcpy(out + o + 16, &word2, 8);
+        }
     }
     if (o == n)
         return;
