@@ -3,13 +3,18 @@
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
+# reg.exe by its path: "wine reg" goes through start.exe, whose start now and then fails on a
+# busy machine.
+reg() { wine 'C:\windows\system32\reg.exe' "$@"; }
+set_value() { reg add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
+
 cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
-wine reg delete "$regkey" /f >/dev/null 2>&1 || true
-wine reg add "$regkey" /v GIFName /t REG_SZ /d 'C:\sample.gif' /f >/dev/null
+reg delete "$regkey" /f >/dev/null 2>&1 || true
+set_value /v GIFName /t REG_SZ /d 'C:\sample.gif'
 if [ -n "${ONLY:-}" ]; then
   for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles DoWipe EraseWipe \
               EraseSquares EraseTriangles; do
     on=0; [[ " $ONLY " == *" $flag "* ]] && on=1
-    wine reg add "$regkey" /v "$flag" /t REG_DWORD /d $on /f >/dev/null
+    set_value /v "$flag" /t REG_DWORD /d $on
   done
 fi
