@@ -1,5 +1,5 @@
-// One chunk of a Tessell pass: a few block columns, or rows of one tall block column, worked on
-// between two looks for messages. Walking a block column up the frame would touch a new page at
+// One chunk of a Tessell pass: a few block columns, or some rows of one block column when a
+// whole one is too large, worked on between two looks for messages. Walking a block column up the frame would touch a new page at
 // every row, so the chunk's samples are gathered row by row, their runs worked out a column at a
 // time (the run carrying from column to column), and the chunk painted row by row.
 #pragma once
@@ -7,7 +7,8 @@
 
 namespace tessell {
 
-// Bounds of a chunk: its samples fit the scratch, and its pixels take well under a millisecond.
+// Bounds of a chunk: its samples and run starts fit the scratch, and its pixels take well under
+// a millisecond.
 constexpr int kSamplesPerChunk = 1 << 17;
 constexpr int kRowsPerChunk = 4096;
 constexpr int64_t kPixelsPerChunk = 1 << 19;
