@@ -75,8 +75,3 @@ BOOL TriangleSpans::Row(int y, int* pLeft, int* pRight) const
     *pRight = Saturate(std::min(hi + 1, (int64_t)m_nMaxX));
     return TRUE;
 }
-
-BOOL TriangleRowSpan(const TriangleRec& t, int y, int* pLeft, int* pRight)
-{
-    return TriangleSpans(t).Row(y, pLeft, pRight);
-}

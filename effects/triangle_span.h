@@ -28,5 +28,3 @@ private:
 
     Side m_sides[3];
 };
-
-BOOL TriangleRowSpan(const TriangleRec& t, int y, int* pLeft, int* pRight);

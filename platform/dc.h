@@ -35,8 +35,6 @@ private:
     HWND m_hWnd;
 };
 
-// Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
-// bottom row, as StretchDIBits counts them.
 // The part two rectangles share; empty (right <= left or bottom <= top) when none.
 inline RECT Intersection(const RECT& a, const RECT& b)
 {
@@ -44,6 +42,8 @@ inline RECT Intersection(const RECT& a, const RECT& b)
             std::min(a.bottom, b.bottom)};
 }
 
+// Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
+// bottom row, as StretchDIBits counts them.
 struct DibRect {
     int x, y, width, height;
 };

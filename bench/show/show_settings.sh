@@ -3,13 +3,11 @@
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
-# reg.exe by its path: "wine reg" goes through start.exe, whose start now and then fails on a
-# busy machine.
-reg() { wine 'C:\windows\system32\reg.exe' "$@"; }
-set_value() { reg add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
+source "$root/tests/wine/wine_programs.sh"
+set_value() { reg_exe add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
 
 cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
-reg delete "$regkey" /f >/dev/null 2>&1 || true
+reg_exe delete "$regkey" /f >/dev/null 2>&1 || true
 set_value /v GIFName /t REG_SZ /d 'C:\sample.gif'
 if [ -n "${ONLY:-}" ]; then
   for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles DoWipe EraseWipe \

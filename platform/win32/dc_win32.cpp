@@ -64,10 +64,6 @@ int ClipTo(HDC hdc, const RECT& clip)
     return saved;
 }
 
-}  // namespace
-
-namespace {
-
 BITMAPINFO Info24(int width, int height)
 {
     BITMAPINFO info = {};

@@ -11,11 +11,7 @@ report_exit() {
 trap report_exit EXIT
 note() { echo "# $*"; }
 
-# Wine's own programs by their paths: `wine reg` or `winepath` goes through start.exe and
-# ShellExecuteEx, which on a busy machine now and then fails ("ShellExecuteEx failed: Internal
-# error") before the program runs.
-reg_exe() { wine 'C:\windows\system32\reg.exe' "$@"; }
-windows_path() { wine 'C:\windows\system32\winepath.exe' -w "$1" 2>/dev/null | tr -d '\r'; }
+source "$(dirname "${BASH_SOURCE[0]}")/wine_programs.sh"
 
 # The driver starts the saver by its Windows path.
 SCR=$(windows_path "$SCR_UNIX")

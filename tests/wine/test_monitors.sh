@@ -42,7 +42,7 @@ export DISPLAY=:$inner
 mkdir -p "$WINEPREFIX"
 wineserver -p
 [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
-reg_exe add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+unmanaged_windows
 
 note "the system reports two monitors side by side"
 driver monitors | tee "$work/monitors.out"

@@ -34,20 +34,20 @@ const SpanCase kCases[] = {
      TRUE, -1, -1},
 };
 
-TEST(TriangleRowSpanTest, CrossesEachSideAndWidensWithinTheColumns)
+TEST(TriangleSpansTest, CrossesEachSideAndWidensWithinTheColumns)
 {
     for (const SpanCase& c : kCases) {
         SCOPED_TRACE(c.what);
         TriangleRec t;
         t.Set(c.xA, c.yA, c.xB, c.yB, c.xC, c.yC);
         int left = 12345, right = 12345;
-        EXPECT_EQ(TriangleRowSpan(t, c.y, &left, &right), c.inside);
+        EXPECT_EQ(TriangleSpans(t).Row(c.y, &left, &right), c.inside);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(right, c.right);
     }
 }
 
-TEST(TriangleRowSpanTest, ExtremeCoordinatesGiveSpansWithoutOverflow)
+TEST(TriangleSpansTest, ExtremeCoordinatesGiveSpansWithoutOverflow)
 {
     // Marker and widening arithmetic at the ends of the int range (UBSan checks the rest).
     struct Case { int xA, yA, xB, yB, xC, yC, y; BOOL inside; int left, right; } cases[] = {
@@ -60,7 +60,7 @@ TEST(TriangleRowSpanTest, ExtremeCoordinatesGiveSpansWithoutOverflow)
         TriangleRec t;
         t.Set(c.xA, c.yA, c.xB, c.yB, c.xC, c.yC);
         int left = 0, right = 0;
-        EXPECT_EQ(TriangleRowSpan(t, c.y, &left, &right), c.inside);
+        EXPECT_EQ(TriangleSpans(t).Row(c.y, &left, &right), c.inside);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(right, c.right);
     }

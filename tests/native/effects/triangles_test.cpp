@@ -63,9 +63,10 @@ Pixels Revealed(const CSaverWnd& wnd, int b)
 Pixels Spans(const TriangleRec& t)
 {
     Pixels set;
+    const TriangleSpans spans(t);
     for (int y = t.MinY(); y <= t.MaxY(); ++y) {
         int left, right;
-        if (TriangleRowSpan(t, y, &left, &right))
+        if (spans.Row(y, &left, &right))
             for (int x = left; x <= right; ++x)
                 set.insert({x, y});
     }
