@@ -1,5 +1,6 @@
 #include "saver_wnd.h"
 
+#include "image/picture_load.h"
 #include "random.h"
 #include "res/resource.h"
 
@@ -8,7 +9,7 @@ CSaverWnd::CSaverWnd(BOOL bAutoDelete)
       m_bAutoDelete(bAutoDelete)
 {
     LoadSettings();
-    LoadGif();
+    StartLoadGif();   // taken by Create
     SeedSaverRand();
 }
 
@@ -25,7 +26,11 @@ BOOL CSaverWnd::Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hP
 {
     // Registered with the first window; later windows get the same class back.
     std::string className = RegisterWindowClass(CS_HREDRAW | CS_VREDRAW, IDC_TRANSPARENT);
-    return CreateEx(dwExStyle, className, dwStyle, rect, hParent);
+    // A window that could not be made may have deleted itself.
+    if (!CreateEx(dwExStyle, className, dwStyle, rect, hParent))
+        return FALSE;
+    FinishLoadGif();
+    return TRUE;
 }
 
 void CSaverWnd::PostNcDestroy()

@@ -8,6 +8,7 @@
 #include "platform/wnd.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #define WM_SHOW_TRIANGLES (WM_USER + 60)
 #define WM_SHOW_PLANARTRIANGLES (WM_USER + 70)
 
+class PictureLoad;
 struct TriangleRec;
 
 class CSaverWnd : public fw::Wnd {
@@ -32,7 +34,10 @@ public:
 
     // Settings and image (config/, image/).
     void LoadSettings();
+    // The load whole; or started on a thread of its own, and its result taken.
     void LoadGif();
+    void StartLoadGif();
+    void FinishLoadGif();
 
     // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.
     void RevealPixel(uint32_t x, uint32_t y, uint32_t& colour);   // colour: b | g<<8 | r<<16
@@ -107,6 +112,8 @@ private:
     void OnClose();
     void OnDestroy();
     LRESULT OnShowMessage(UINT msg);
+
+    std::unique_ptr<PictureLoad> m_pLoad;   // a load started and not yet taken
 
     // The object outlives the handlers that run the show; its deletion waits for them.
     int m_nShowDepth = 0;

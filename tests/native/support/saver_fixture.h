@@ -63,9 +63,9 @@ protected:
     std::unique_ptr<CSaverWnd> MakeWindow(int clientWidth = 640, int clientHeight = 480)
     {
         auto wnd = std::make_unique<CSaverWnd>(FALSE);
-        wnd->m_strLoadError.clear();
         RECT rect = {0, 0, clientWidth, clientHeight};
         EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
+        wnd->m_strLoadError.clear();   // Create took the load's message
         fw::headless::State().queue.clear();
         return wnd;
     }
