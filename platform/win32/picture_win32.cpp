@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace fw {
@@ -89,8 +90,10 @@ struct SystemPicture::Impl {
 
     Impl()
     {
-        // Another part of the program may have started it in another mode: use it as it is.
-        comStarted = ole.Found() && SUCCEEDED(ole.initialize(nullptr, COINIT_APARTMENTTHREADED));
+        // Free-threaded: the picture is read on a thread of its own, with no message loop, and
+        // under Wine a single-threaded start takes a quarter of a second. If another part of the
+        // program has started it in another mode on this thread, use it as it is.
+        comStarted = ole.Found() && SUCCEEDED(ole.initialize(nullptr, COINIT_MULTITHREADED));
     }
     ~Impl()
     {
@@ -159,6 +162,10 @@ struct SystemPicture::Impl {
                 for (int x = 0; x < storedWidth; ++x, src += 4, pixel += at.stepX) {
                     unsigned char* dst = out + pixel * 3;
                     const unsigned alpha = src[3];
+                    if (alpha == 255) {   // every pixel of most pictures: the sum below, cheaper
+                        std::memcpy(dst, src, 3);
+                        continue;
+                    }
                     for (int c = 0; c < 3; ++c)   // over black
                         dst[c] = static_cast<unsigned char>((src[c] * alpha + 127) / 255);
                 }
