@@ -1,16 +1,11 @@
 // The image load of the saver window. A drawing run opens no box: nobody may be there to
-// answer it, so the window keeps the reason and draws it instead. The constructor starts the
-// read and Create takes its result, so the read overlaps the slow making of the window.
+// answer it, so the window keeps the reason and draws it instead. LoadGif, which the
+// constructor calls, only starts the read; Create takes its result once the window is made, so
+// the read overlaps the slow making of the window.
 #include "image/picture_load.h"
 #include "saver/saver_wnd.h"
 
 void CSaverWnd::LoadGif()
-{
-    StartLoadGif();
-    FinishLoadGif();
-}
-
-void CSaverWnd::StartLoadGif()
 {
     m_pLoad = std::make_unique<PictureLoad>(m_strGifName);
 }

@@ -9,7 +9,7 @@ CSaverWnd::CSaverWnd(BOOL bAutoDelete)
       m_bAutoDelete(bAutoDelete)
 {
     LoadSettings();
-    StartLoadGif();   // taken by Create
+    LoadGif();   // Create takes the result
     SeedSaverRand();
 }
 

@@ -34,9 +34,9 @@ public:
 
     // Settings and image (config/, image/).
     void LoadSettings();
-    // The load whole; or started on a thread of its own, and its result taken.
+    // LoadGif starts the read on a thread of its own; FinishLoadGif waits for it and takes
+    // the buffers, or the reason there are none.
     void LoadGif();
-    void StartLoadGif();
     void FinishLoadGif();
 
     // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.

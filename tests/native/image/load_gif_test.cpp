@@ -84,10 +84,12 @@ TEST_F(LoadGifTest, LoadingAgainReplacesBothBuffers)
     ASSERT_NE(wnd->m_pImage, nullptr);
     wnd->m_strGifName = WriteTempFile("b.gif", SimpleGif(3, 2, kRowColours, {1, 2, 3, 1, 2, 3}));
     wnd->LoadGif();
+    wnd->FinishLoadGif();
     ASSERT_NE(wnd->m_pImage, nullptr);
     EXPECT_EQ(wnd->m_nWidth, 3);
     EXPECT_EQ(wnd->m_nHeight, 2);
     wnd->m_strGifName = TempDir() + "/gone.gif";
     wnd->LoadGif();
+    wnd->FinishLoadGif();
     ExpectNoImage(*wnd);
 }
