@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 
+namespace {
+
 LoadedPicture LoadPicture(const std::string& path)
 {
     LoadedPicture picture;
@@ -33,6 +35,8 @@ LoadedPicture LoadPicture(const std::string& path)
     picture.height = height;
     return picture;
 }
+
+}  // namespace
 
 PictureLoad::PictureLoad(const std::string& path)
     : m_worker([this, path] { m_result = LoadPicture(path); })

@@ -15,8 +15,6 @@ struct LoadedPicture {
     std::string error;
 };
 
-LoadedPicture LoadPicture(const std::string& path);
-
 class PictureLoad {
 public:
     explicit PictureLoad(const std::string& path);

@@ -37,8 +37,9 @@ desktop() {
 }
 
 if [ -n "${DESKTOP:-}" ]; then
-  # A console program that waits keeps the desktop process alive once a window has started it.
-  wine ping -n 100000 127.0.0.1 >/dev/null 2>&1 &
+  # A console program that waits keeps the desktop process alive once a window has started it;
+  # run by its path, as wine_programs.sh says why.
+  wine 'C:\windows\system32\ping.exe' -n 100000 127.0.0.1 >/dev/null 2>&1 &
   keeper=$!
   trap 'kill $keeper 2>/dev/null || true' EXIT
 fi
