@@ -41,7 +41,7 @@ export DISPLAY=:$inner
 # One wine server for the whole test, on this display, as the runner keeps for the others.
 mkdir -p "$WINEPREFIX"
 wineserver -p
-[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1
+prefix_ready
 unmanaged_windows
 
 note "the system reports two monitors side by side"

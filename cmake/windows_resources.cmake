@@ -1,0 +1,16 @@
+# The resource script's generated inputs: the version information's numbers, from the project's
+# version, and the manifest, for the build's processor. The resource compiler finds them in
+# ${CMAKE_BINARY_DIR}/res.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
+  set(MANIFEST_PROCESSOR amd64)
+else()
+  set(MANIFEST_PROCESSOR x86)
+endif()
+configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/res/version.h @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/res/vorlix.manifest.in ${CMAKE_BINARY_DIR}/res/vorlix.manifest @ONLY)
+target_include_directories(vorlix PRIVATE ${CMAKE_BINARY_DIR}/res)
+# The resource compiler's own includes and files are not seen by CMake.
+file(GLOB RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.rc ${CMAKE_SOURCE_DIR}/res/*.h
+  ${CMAKE_SOURCE_DIR}/res/*.cur ${CMAKE_SOURCE_DIR}/res/*.ico)
+list(APPEND RESOURCE_INPUTS ${CMAKE_BINARY_DIR}/res/version.h ${CMAKE_BINARY_DIR}/res/vorlix.manifest)
+set_source_files_properties(res/vorlix.rc PROPERTIES OBJECT_DEPENDS "${RESOURCE_INPUTS}")
