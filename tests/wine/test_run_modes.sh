@@ -67,6 +67,27 @@ grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
 # The driver gives the preview 60 s to end; one that does not is reported with code 999.
 grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/preview.out" || fail "preview did not end with code 0"
 
+note "/p <handle> ends when the host's program ends without destroying its windows"
+driver orphan "$SCR" | tee "$SHOTS/orphan.out"
+grep -q '^preview [0-9]* in host' "$SHOTS/orphan.out" || fail "no preview in the host"
+grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/orphan.out" || fail "the orphaned preview did not end with code 0"
+
+note "a picture whose read never ends: the window is black, and a key still ends the run"
+quiet_settings
+rm -f "$drive_c/endless.gif"; mkfifo "$drive_c/endless.gif"
+exec 9<>"$drive_c/endless.gif"   # a writer that never writes: every read of it waits
+reg_set_string GIFName 'C:\endless.gif'
+reg_set_dword Delay 0
+out=$SHOTS/modes-endless.out
+watch_start "$out" 180000 /s
+wait_line "$out" '^focus ' 60 >/dev/null
+wait_screen endless-black 60 is_black >/dev/null || fail "the screen is not black while the picture is read"
+xdotool key shift
+wait_line "$out" '^exit' 60 | grep -q '^exit 0 ' || fail "the run did not end while its read waited"
+wait $WATCH_PID
+exec 9>&-
+rm -f "$drive_c/endless.gif"
+
 note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"
 reg_reset
 reg_set_string GIFName 'C:\no such picture.gif'

@@ -119,7 +119,8 @@ TEST_F(ReadPictureTest, APpmFillsTheBuffersBottomUpAsBlueGreenRed)
     Store("GIFName", WriteTempFile("six.ppm", SixColours()));
     fw::headless::MessageBoxes().clear();
     CSaverWnd wnd(FALSE);
-    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 64, 64}, nullptr, 0, nullptr));   // takes the read
+    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 64, 64}, nullptr, 0, nullptr));
+    wnd.WaitForPicture();   // as the show takes the read
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     ASSERT_NE(wnd.m_pImage, nullptr);
     ASSERT_EQ(wnd.m_nWidth, 2);

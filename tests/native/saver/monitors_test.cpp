@@ -46,6 +46,7 @@ protected:
         State().monitors = monitors;
         auto* wnd = new CFullScreenSaverWnd;
         EXPECT_TRUE(wnd->CreateFullScreen());
+        wnd->WaitForPicture();
         State().queue.clear();
         State().drawings.clear();
         return wnd;
@@ -132,6 +133,7 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
     HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
     auto* wnd = new CSaverWnd(TRUE);
     ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
+    wnd->WaitForPicture();
     State().drawings.clear();
 
     wnd->ShowWork();
