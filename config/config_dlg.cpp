@@ -42,7 +42,14 @@ void CConfigDlg::OnOK()
 {
     if (HasItem(IDC_GRANULARITY))
         m_nGranularity = TrackbarGetPos(IDC_GRANULARITY);
-    fw::Dialog::OnOK();
+    if (!UpdateData(TRUE))
+        return;
+    std::string why;
+    if (m_save && !m_save(*this, why)) {
+        ShowMessage("The settings could not be saved." + (why.empty() ? "" : "\n\n" + why));
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 BOOL CConfigDlg::OnCommand(int id)
