@@ -81,6 +81,8 @@ struct Desktop {
     std::vector<std::string> messageBoxes;
     std::vector<Drawing> drawings;
     bool keepDibBits = true;              // benchmarks turn the pixel copies off
+    // Called as a context of the whole window is given back: after a presentation or a paint.
+    std::function<void()> onWindowDCReleased;
 };
 
 // The backend's whole state; Reset gives a fresh one.

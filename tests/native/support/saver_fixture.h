@@ -73,12 +73,31 @@ protected:
     std::unique_ptr<CSaverApp> app_;
 };
 
+// The style flags in pick order: erasing Wipe, Squares, Triangles, then the six drawing styles.
+inline BOOL CSaverWnd::* const kFlags[9] = {
+    &CSaverWnd::m_bEraseWipe, &CSaverWnd::m_bEraseSquares, &CSaverWnd::m_bEraseTriangles,
+    &CSaverWnd::m_bDoTessell, &CSaverWnd::m_bDoSquare,     &CSaverWnd::m_bDoPlanarSquare,
+    &CSaverWnd::m_bDoWipe,    &CSaverWnd::m_bDoTriangles,  &CSaverWnd::m_bDoPlanarTriangles,
+};
+// Sets each style's flag from bit i of the flags, in pick order.
+inline void SetStyles(CSaverWnd& wnd, unsigned flagBits)
+{
+    for (int i = 0; i < 9; ++i)
+        wnd.*kFlags[i] = (flagBits >> i) & 1;
+}
+
 // Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
 inline uint32_t Colourful(int x, int y)
 {
     uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
              r = 3 + (x * 13 + y) % 200;
     return b | g << 8 | r << 16;
+}
+
+// Flat blocks of 8 x 8 pixels, so that the squares styles fill whole tiles at once.
+inline uint32_t Blocks(int x, int y)
+{
+    return Colourful(x / 8, y / 8);
 }
 
 // How many presentations were made: each takes a context of the window, and draws only what
