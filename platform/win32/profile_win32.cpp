@@ -1,25 +1,12 @@
 #include "profile.h"
 
 #include "backend_sys.h"
+#include "system_message.h"
 #include "utf.h"
 
 namespace fw {
 
 namespace {
-
-// The system's words for an error code, without the line end it puts after them.
-std::string ErrorText(LONG code)
-{
-    wchar_t* text = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, (DWORD)code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring words(text ? text : L"", n);
-    LocalFree(text);
-    while (!words.empty() && (words.back() == L'\r' || words.back() == L'\n' || words.back() == L' '))
-        words.pop_back();
-    return words.empty() ? "Error " + std::to_string(code) + "." : Narrow(words);
-}
 
 // Opens HKEY_CURRENT_USER\path[0]\path[1]...; with write access it creates what is missing.
 // Null on failure, with the system's error code in rc.
@@ -59,7 +46,7 @@ bool SetValue(const KeyPath& path, const std::string& name, DWORD type, const vo
         RegCloseKey(key);
     }
     if (rc != ERROR_SUCCESS)
-        error = ErrorText(rc);
+        error = SystemMessage((DWORD)rc);
     return rc == ERROR_SUCCESS;
 }
 
