@@ -218,14 +218,17 @@ count "text Vorlix 1.0" 2
 has "delay=77"
 expect_only Delay=0x4d
 
-note "Choose GIF... takes a chosen file's full path, stored by OK"
+note "Choose GIF... lists every kind of picture in the current one's folder, and takes a chosen file's full path, stored by OK"
 reg_reset
 dir="$SHOTS/config pictures"
 mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
 path=$(windows_path "$dir/pick.gif")
+reg_set_string GIFName "$(windows_path "$dir")\\current.gif"
 config /c -- gif:"$path" state press:1
 has "file dialog caption=Open owner-is-dialog=1"
-has "file name box=*.GIF"
+has "file name box=*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff"
+has "file type=Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)"
+has "file folder=config pictures"
 has "file dialog closed"
 has "gifname=$path"
 expect_all "GIFName=$path"
