@@ -72,21 +72,43 @@ driver orphan "$SCR" | tee "$SHOTS/orphan.out"
 grep -q '^preview [0-9]* in host' "$SHOTS/orphan.out" || fail "no preview in the host"
 grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/orphan.out" || fail "the orphaned preview did not end with code 0"
 
-note "a picture whose read never ends: the window is black, and a key still ends the run"
+note "a picture whose read takes seconds: the window is black meanwhile, and a key ends the run at once"
+# 8000 x 8000 pixels of one grey in a few kilobytes; the system's decoder takes seconds for it.
+python3 - "$drive_c/slow.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+size = 8000
+rows = zlib.compress((b"\0" + b"\x80" * 3 * size) * size, 9)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n"
+    + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+PY
 quiet_settings
-rm -f "$drive_c/endless.gif"; mkfifo "$drive_c/endless.gif"
-exec 9<>"$drive_c/endless.gif"   # a writer that never writes: every read of it waits
-reg_set_string GIFName 'C:\endless.gif'
+reg_set_string GIFName 'C:\slow.png'
+reg_set_dword DoWipe 1
 reg_set_dword Delay 0
-out=$SHOTS/modes-endless.out
+# How long the picture takes to appear when nothing ends the run.
+out=$SHOTS/modes-slow.out
 watch_start "$out" 180000 /s
 wait_line "$out" '^focus ' 60 >/dev/null
-wait_screen endless-black 60 is_black >/dev/null || fail "the screen is not black while the picture is read"
+start=$(now_ms)
+wait_screen slow-black 60 is_black >/dev/null || fail "the screen is not black while the picture is read"
+wait_screen slow-shown 120 is_not_black >/dev/null || fail "the slow picture never appears"
+read_ms=$(( $(now_ms) - start ))
 xdotool key shift
-wait_line "$out" '^exit' 60 | grep -q '^exit 0 ' || fail "the run did not end while its read waited"
+wait_line "$out" '^exit' 60 >/dev/null
 wait $WATCH_PID
-exec 9>&-
-rm -f "$drive_c/endless.gif"
+# The same run ended by a key while the picture is read.
+watch_start "$out" 180000 /s
+wait_line "$out" '^focus ' 60 >/dev/null
+start=$(now_ms)
+xdotool key shift
+wait_line "$out" '^exit' 60 | grep -q '^exit 0 ' || fail "the run ended by a key during the read did not exit 0"
+took=$(( $(now_ms) - start ))
+wait $WATCH_PID
+note "the picture took $read_ms ms to appear; a key during its read ended the run in $took ms"
+[ $((took * 4)) -lt "$read_ms" ] || fail "the key waited for the read"
 
 note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"
 reg_reset
