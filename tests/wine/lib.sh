@@ -19,10 +19,14 @@ SCR=$(windows_path "$SCR_UNIX")
 driver() { wine "$DRIVER_UNIX" "$@"; }
 
 # A reg.exe command whose output is kept, and shown with its exit code when it fails, so that
-# a refusal or a failed start says what it was; Wine's own errors are let through for that.
+# a refusal or a failed start says what it was; Wine's own errors are let through for that. The
+# output goes through a file, not a pipe: Wine's background programs, when this command is the
+# one that starts them, keep its error output open until the server ends.
 wine_reg() {
-  local out rc
-  out=$(WINEDEBUG=err+all,fixme-all reg_exe "$@" 2>&1); rc=$?
+  local out rc file
+  file=$(mktemp)
+  WINEDEBUG=err+all,fixme-all reg_exe "$@" >"$file" 2>&1; rc=$?
+  out=$(cat "$file"); rm -f "$file"
   [ $rc -eq 0 ] && { printf '%s\n' "$out" | tr -d '\r'; return 0; }
   echo "# wine reg $* gave $rc: $(printf '%s' "$out" | tr -d '\r' | tr '\n' ' ')" >&2
   return $rc

@@ -37,4 +37,3 @@ server_end
 # The saver keeps its settings under the name of its file; tests run it as vorlix.scr.
 export REGKEY='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 export ROOT=$root
-
