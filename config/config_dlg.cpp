@@ -2,6 +2,7 @@
 
 #include "config/about_dlg.h"
 #include "config/dialog_ids.h"
+#include "image/picture_kinds.h"
 #include "platform/file_dialog.h"
 #include "platform/folder.h"
 #include "platform/folder_dialog.h"
@@ -98,7 +99,7 @@ void CConfigDlg::TakePath(const std::string& path)
 // The dialog lists every kind of picture, in the current picture's folder (or the folder named).
 void CConfigDlg::OnChooseGif()
 {
-    const std::string pictures = "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff";
+    const std::string pictures = PicturePattern();
     fw::FileOpenRequest request;
     request.filter = "GIF Files (*.gif)|*.gif|Pictures (" + pictures + ")|" + pictures + "||";
     request.filterIndex = 2;
