@@ -111,7 +111,7 @@ void CConfigDlg::OnChooseGif()
         TakePath(*path);
 }
 
-// A folder shows all its pictures in turn.
+// A folder chosen is taken over as a chosen file is: the show goes through its pictures.
 void CConfigDlg::OnChooseFolder()
 {
     if (std::optional<std::string> folder = fw::ChooseFolder(m_hWnd, PictureFolder()))

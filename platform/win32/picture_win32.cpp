@@ -6,7 +6,6 @@
 #include "com.h"
 #include "exif_orientation.h"
 #include "file.h"
-#include "system_dll.h"
 #include "system_message.h"
 #include "utf.h"
 

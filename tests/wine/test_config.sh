@@ -287,7 +287,8 @@ dir="$SHOTS/config folders"
 mkdir -p "$dir/summer/by the sea"
 folder=$(windows_path "$dir")
 reg_set_string GIFName "$folder\\current.gif"
-# A name typed into the picker is taken in the folder it opened at.
+# A name typed into the picker is taken in the folder it opened at. Its caption says which picker
+# came: the file dialog in folder mode (the older browser's is "Browse for Folder").
 config /c -- folder:summer state folder-cancel state press:2
 count "folder picker caption=Select Folder owner-is-dialog=1" 2
 count "folder picker closed" 2
