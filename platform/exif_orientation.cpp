@@ -75,4 +75,19 @@ int ExifOrientation(const unsigned char* data, size_t size)
     return 1;
 }
 
+Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
+{
+    const int64_t w = KeepsSize(orientation) ? sw : sh;   // upright width
+    switch (orientation) {
+    case 2: return {sw - 1, -1, w};                 // mirrored left to right
+    case 3: return {(sh - 1) * w + sw - 1, -1, -w};  // turned half round
+    case 4: return {(sh - 1) * w, 1, -w};           // mirrored top to bottom
+    case 5: return {0, w, 1};                       // mirrored along the diagonal
+    case 6: return {sh - 1, w, -1};                 // to be turned a quarter clockwise
+    case 7: return {(sw - 1) * w + sh - 1, -w, -1}; // mirrored along the other diagonal
+    case 8: return {(sw - 1) * w, -w, 1};           // to be turned a quarter anticlockwise
+    default: return {0, 1, w};
+    }
+}
+
 }  // namespace fw

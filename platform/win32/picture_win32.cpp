@@ -42,27 +42,6 @@ private:
 // The converted band stays near this size, whatever the picture's.
 constexpr size_t kBandBytes = size_t(4) << 20;
 
-// Where stored pixel (sx, sy) goes in the upright picture: origin + sx * stepX + sy * stepY,
-// in pixels, for EXIF orientations 1 to 8 (anything else counts as 1).
-struct Placement {
-    int64_t origin, stepX, stepY;
-};
-
-Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
-{
-    const int64_t w = orientation >= 5 && orientation <= 8 ? sh : sw;   // upright width
-    switch (orientation) {
-    case 2: return {sw - 1, -1, w};                 // mirrored left to right
-    case 3: return {(sh - 1) * w + sw - 1, -1, -w};  // turned half round
-    case 4: return {(sh - 1) * w, 1, -w};           // mirrored top to bottom
-    case 5: return {0, w, 1};                       // mirrored along the diagonal
-    case 6: return {sh - 1, w, -1};                 // to be turned a quarter clockwise
-    case 7: return {(sw - 1) * w + sh - 1, -w, -1}; // mirrored along the other diagonal
-    case 8: return {(sw - 1) * w, -w, 1};           // to be turned a quarter anticlockwise
-    default: return {0, 1, w};
-    }
-}
-
 }  // namespace
 
 // The component library, found at the first picture that is not GIF.
@@ -104,7 +83,7 @@ struct SystemPicture::Impl {
         if (comStarted) ole.uninitialize();
     }
 
-    bool Upright() const { return orientation < 5 || orientation > 8; }
+    bool Upright() const { return KeepsSize(orientation); }
 
     void ReadOrientation(const std::string& utf8Path)
     {
