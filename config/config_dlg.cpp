@@ -3,6 +3,7 @@
 #include "config/about_dlg.h"
 #include "config/dialog_ids.h"
 #include "platform/file_dialog.h"
+#include "platform/folder.h"
 
 CConfigDlg::CConfigDlg(HWND hParent) : fw::Dialog(IDD_CONFIG, hParent)
 {
@@ -42,7 +43,14 @@ void CConfigDlg::OnOK()
 {
     if (HasItem(IDC_GRANULARITY))
         m_nGranularity = TrackbarGetPos(IDC_GRANULARITY);
-    fw::Dialog::OnOK();
+    if (!UpdateData(TRUE))
+        return;
+    std::string why;
+    if (m_save && !m_save(*this, why)) {
+        ShowMessage("The settings could not be saved." + (why.empty() ? "" : "\n\n" + why));
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 BOOL CConfigDlg::OnCommand(int id)
@@ -67,14 +75,17 @@ void CConfigDlg::OnAbout()
 }
 
 // The path goes into the member at once; it is stored only if the dialog then ends with OK.
+// The dialog lists every kind of picture, in the current picture's folder (or the folder named).
 void CConfigDlg::OnChooseGif()
 {
+    const std::string pictures = "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff";
     fw::FileOpenRequest request;
-    request.filter =
-        "GIF Files (*.gif)|*.gif|"
-        "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
-        "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||";
-    request.initialName = "*.GIF";
+    request.filter = "GIF Files (*.gif)|*.gif|Pictures (" + pictures + ")|" + pictures + "||";
+    request.filterIndex = 2;
+    request.initialName = pictures;   // a pattern in the name box filters the list too
+    for (const std::string& folder : {m_strGifName, fw::ParentFolder(m_strGifName)})
+        if (request.initialFolder.empty() && fw::IsFolder(folder))
+            request.initialFolder = folder;
     request.defaultExt = "*.GIF";
     request.fileMustExist = true;
     std::optional<std::string> path = fw::ChooseFileToOpen(m_hWnd, request);

@@ -1,9 +1,17 @@
 // The image load of the saver window. A drawing run opens no box: nobody may be there to
 // answer it, so the window keeps the reason and draws it instead. LoadGif, which the
-// constructor calls, only starts the read; Create takes its result once the window is made, so
-// the read overlaps the slow making of the window.
+// constructor calls, only starts the read; the show takes its result once it has ended, and
+// until then the window answers its messages: it shows black, and input ends the run at once,
+// however long the read takes.
 #include "image/picture_load.h"
 #include "saver/saver_wnd.h"
+
+namespace {
+
+// Longest wait for a message while the picture is read; the read's end wakes it earlier.
+const DWORD kReadWaitMs = 100;
+
+}  // namespace
 
 void CSaverWnd::LoadGif()
 {
@@ -25,4 +33,12 @@ void CSaverWnd::FinishLoadGif()
     m_nHeight = picture.height;
     m_strLoadError = picture.error;
     m_pBlackWork = m_pWork;
+}
+
+void CSaverWnd::WaitForPicture()
+{
+    while (m_pLoad && !m_pLoad->Done() && !m_bStop)
+        WaitAndPump(kReadWaitMs);
+    if (m_pLoad && m_pLoad->Done())
+        FinishLoadGif();
 }

@@ -39,12 +39,13 @@ LoadedPicture LoadPicture(const std::string& path)
 }  // namespace
 
 PictureLoad::PictureLoad(const std::string& path)
-    : m_worker([this, path] { m_result = LoadPicture(path); })
+    : m_result(std::make_shared<LoadedPicture>()),
+      m_worker([result = m_result, path] { *result = LoadPicture(path); })
 {
 }
 
 LoadedPicture PictureLoad::Take()
 {
     m_worker.Wait();
-    return std::move(m_result);
+    return std::move(*m_result);
 }

@@ -21,12 +21,30 @@ int64_t JoinCost(const BufferRect& a, const BufferRect& b)
     return Area(Union(a, b)) - Area(a) - Area(b);
 }
 
+BufferRect Intersect(const BufferRect& a, const BufferRect& b)
+{
+    BufferRect r = {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                    std::min(a.y1, b.y1)};
+    return r.x0 < r.x1 && r.y0 < r.y1 ? r : BufferRect{};
+}
+
 }  // namespace
+
+void DirtyRegion::Known(const BufferRect& changed)
+{
+    m_known = Intersect(changed, m_written);
+}
 
 void DirtyRegion::Join(int i, const BufferRect& r)
 {
     m_rects[i] = Union(m_rects[i], r);
-    m_nLast = i;
+    Known(m_rects[i]);
+}
+
+void DirtyRegion::MarkAll()
+{
+    m_bAll = true;
+    m_known = m_bWritten ? m_written : BufferRect{};
 }
 
 // A rectangle that adds nothing to a held one is joined to it; otherwise it takes a free place,
@@ -37,8 +55,10 @@ void DirtyRegion::Mark(const BufferRect& r)
         return;
     m_written = m_bWritten ? Union(m_written, r) : r;
     m_bWritten = true;
-    if (m_bAll)
+    if (m_bAll) {
+        m_known = m_written;
         return;
+    }
     int best = -1;
     int64_t bestCost = 0;
     for (int i = 0; i < m_nRects; ++i) {
@@ -53,8 +73,8 @@ void DirtyRegion::Mark(const BufferRect& r)
         }
     }
     if (m_nRects < kMaxRects) {
-        m_rects[m_nRects] = r;
-        m_nLast = m_nRects++;
+        m_rects[m_nRects++] = r;
+        Known(r);
         return;
     }
     Join(best, r);
@@ -83,8 +103,7 @@ void DirtyRegion::Discard()
 {
     m_bAll = false;
     m_nRects = 0;
-    m_nLast = 0;
-    m_rects[0] = {};
+    m_known = {};
 }
 
 void DirtyRegion::Blackened()
@@ -92,4 +111,5 @@ void DirtyRegion::Blackened()
     if (m_bWritten)
         Mark(m_written);
     m_bWritten = false;
+    m_known = {};
 }

@@ -14,12 +14,12 @@ class DirtyRegion {
 public:
     static constexpr int kMaxRects = 8;
 
-    void MarkAll() { m_bAll = true; }
-    // Called for every pixel an effect writes, so the common case (inside the rectangle the
-    // last mark grew) is two comparisons and no call.
+    void MarkAll();
+    // Called for every pixel an effect writes, so the common case (a pixel already held both
+    // as changed and as written) is two comparisons and no call.
     void MarkPixel(int x, int y)
     {
-        const BufferRect& r = m_rects[m_nLast];
+        const BufferRect& r = m_known;
         if (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1)
             return;
         Mark({x, y, x + 1, y + 1});
@@ -36,13 +36,18 @@ public:
 
 private:
     void Join(int i, const BufferRect& r);
+    // The last mark went into the given rectangle of the changed region.
+    void Known(const BufferRect& changed);
     // The screen shows the frame as it is: nothing to present.
     void Discard();
 
     BufferRect m_rects[kMaxRects] = {};
     int m_nRects = 0;
-    int m_nLast = 0;   // index of the rectangle the last mark grew; an empty one when none
     bool m_bAll = true;
     BufferRect m_written = {};
     bool m_bWritten = false;
+    // Inside both the changed region and the written box, so a mark there changes nothing:
+    // the part of the written box that the last mark's rectangle holds. Emptied whenever either
+    // of the two forgets what it held.
+    BufferRect m_known = {};
 };

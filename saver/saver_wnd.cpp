@@ -9,7 +9,7 @@ CSaverWnd::CSaverWnd(BOOL bAutoDelete)
       m_bAutoDelete(bAutoDelete)
 {
     LoadSettings();
-    LoadGif();   // Create takes the result
+    LoadGif();   // the show takes the result
     SeedSaverRand();
 }
 
@@ -29,7 +29,7 @@ BOOL CSaverWnd::Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hP
     // A window that could not be made may have deleted itself.
     if (!CreateEx(dwExStyle, className, dwStyle, rect, hParent))
         return FALSE;
-    FinishLoadGif();
+    m_hHost = hParent;
     return TRUE;
 }
 

@@ -35,9 +35,11 @@ public:
     // Settings and image (config/, image/).
     void LoadSettings();
     // LoadGif starts the read on a thread of its own; FinishLoadGif waits for it and takes
-    // the buffers, or the reason there are none.
+    // the buffers, or the reason there are none. WaitForPicture, which the show starts with,
+    // lets messages through until the read has ended (and takes it) or a stop is asked.
     void LoadGif();
     void FinishLoadGif();
+    void WaitForPicture();
 
     // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.
     void RevealPixel(uint32_t x, uint32_t y, uint32_t& colour);   // colour: b | g<<8 | r<<16
@@ -52,6 +54,9 @@ public:
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
     void PumpWaitingMessage();
+    // Waits up to ms (0: not at all) for a message unless one is waiting, then lets one
+    // through: the pump of the show's waits, which make no effect step.
+    void WaitAndPump(DWORD ms);
     void BusyWait();
     // One step of an effect loop for the granularity counter: after every m_nGranularity + 1
     // steps, present (while the window exists and no stop is asked) and pause.
@@ -113,7 +118,13 @@ private:
     void OnDestroy();
     LRESULT OnShowMessage(UINT msg);
 
+    // A preview whose host window is gone (its program ended without destroying its children)
+    // has nothing to draw on: it ends as if closed. Looked at now and then from the pumps.
+    void EndIfHostGone();
+
     std::unique_ptr<PictureLoad> m_pLoad;   // a load started and not yet taken
+    HWND m_hHost = nullptr;                 // the preview's parent
+    DWORD m_nHostLookTick = 0;
 
     // The object outlives the handlers that run the show; its deletion waits for them.
     int m_nShowDepth = 0;

@@ -5,7 +5,6 @@
 #include "random.h"
 #include "saver_wnd.h"
 
-#include "platform/app.h"
 #include "platform/system.h"
 
 #include <cstring>
@@ -61,12 +60,9 @@ bool RunPick(CSaverWnd& w, int pick, int previous)
 
 // Without effect steps nothing would let a message through, and nothing could stop the show:
 // let one through, and after a run of such picks wait a little for it rather than spin.
-void LetAMessageThrough(int idlePicks)
+void LetAMessageThrough(CSaverWnd& w, int idlePicks)
 {
-    if (idlePicks >= kIdlePicksBeforeWait && !fw::MessageWaiting())
-        fw::WaitForMessage(kIdleWaitMs);
-    if (fw::MessageWaiting())
-        fw::App::Get()->PumpMessage();
+    w.WaitAndPump(idlePicks >= kIdlePicksBeforeWait ? kIdleWaitMs : 0);
 }
 
 }  // namespace
@@ -90,6 +86,7 @@ void CSaverWnd::ClearWork()
 
 void CSaverWnd::RunScheduler()
 {
+    WaitForPicture();
     int previous = 2;
     int idlePicks = 0;
     while (!m_bStop) {
@@ -107,7 +104,7 @@ void CSaverWnd::RunScheduler()
         previous = pick;
         idlePicks = m_nPumpCalls == stepsBefore ? idlePicks + 1 : 0;
         if (idlePicks > 0 && !m_bStop)
-            LetAMessageThrough(idlePicks);
+            LetAMessageThrough(*this, idlePicks);
     }
     fw::PostQuit(0);
 }

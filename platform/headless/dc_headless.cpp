@@ -50,7 +50,11 @@ WindowDC::WindowDC(Wnd& wnd) : m_hWnd(wnd.m_hWnd)
     Record(headless::Drawing::kWindowDC, m_hDC, {0, 0, 0, 0}, {0, 0, 0, 0});
 }
 
-WindowDC::~WindowDC() = default;
+WindowDC::~WindowDC()
+{
+    if (m_hDC && headless::State().onWindowDCReleased)
+        headless::State().onWindowDCReleased();
+}
 
 void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits, int srcWidth,
              int srcHeight, int stride, const DibRect* src)

@@ -69,6 +69,11 @@ struct Desktop {
     std::vector<DWORD> waits;             // the time asked of every WaitForMessage
     std::function<void(DWORD)> onWait;    // called instead of advancing the clock, when set
 
+    // Jobs of workers made while holdJobs is set wait in heldJobs until RunHeldJobs; a job is
+    // dropped with them by Reset.
+    bool holdJobs = false;
+    std::vector<std::function<void()>> heldJobs;
+
     std::vector<RECT> monitors = {{0, 0, 1024, 768}};   // screen coordinates, primary first
     int cursorHides = 0;
     std::string moduleName = "vorlix";
@@ -81,6 +86,8 @@ struct Desktop {
     std::vector<std::string> messageBoxes;
     std::vector<Drawing> drawings;
     bool keepDibBits = true;              // benchmarks turn the pixel copies off
+    // Called as a context of the whole window is given back: after a presentation or a paint.
+    std::function<void()> onWindowDCReleased;
 };
 
 // The backend's whole state; Reset gives a fresh one.
@@ -93,6 +100,8 @@ std::vector<std::string>& MessageBoxes();
 HWND CreatePlainWindow(const RECT& rect);
 // Destroys any window with its children, as the system does when another program ends it.
 void DestroyHandle(HWND hwnd);
+// Runs the held jobs, each posting its wake.
+void RunHeldJobs();
 // Lets one waiting message through, as the message loop would; false when nothing was waiting.
 bool DispatchOne();
 // Dispatches until the queue is empty or the quit message comes; gives the number dispatched.

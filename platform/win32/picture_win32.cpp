@@ -6,6 +6,7 @@
 #include "exif_orientation.h"
 #include "file.h"
 #include "system_dll.h"
+#include "system_message.h"
 #include "utf.h"
 
 #include <windows.h>
@@ -66,6 +67,7 @@ struct SystemPicture::Impl {
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
+    HRESULT failure = S_OK;   // the last call that failed
 
     Impl()
     {
@@ -95,29 +97,37 @@ struct SystemPicture::Impl {
         orientation = ExifOrientation(head.data(), head.size());
     }
 
+    // Whether the call succeeded; a failure is kept as the reason.
+    bool Ok(HRESULT result)
+    {
+        if (FAILED(result)) failure = result;
+        return SUCCEEDED(result);
+    }
+
     bool Open(const std::string& utf8Path)
     {
         if (!ole.Found() ||
-            FAILED(ole.createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IWICImagingFactory, (void**)factory.Out())))
+            !Ok(ole.createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IWICImagingFactory, (void**)factory.Out())))
             return false;
-        if (FAILED(factory->CreateDecoderFromFilename(Widen(utf8Path).c_str(), nullptr,
-                                                      GENERIC_READ,
-                                                      WICDecodeMetadataCacheOnDemand,
-                                                      decoder.Out())) ||
-            FAILED(decoder->GetFrame(0, frame.Out())))
+        if (!Ok(factory->CreateDecoderFromFilename(Widen(utf8Path).c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand,
+                                                   decoder.Out())) ||
+            !Ok(decoder->GetFrame(0, frame.Out())))
             return false;
         UINT w = 0, h = 0;
-        if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > INT_MAX || h > INT_MAX)
+        if (!Ok(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > INT_MAX || h > INT_MAX)
             return false;
         storedWidth = int(w);
         storedHeight = int(h);
         ReadOrientation(utf8Path);
-        return SUCCEEDED(factory->CreateFormatConverter(converter.Out())) &&
-               SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
-                                               WICBitmapDitherTypeNone, nullptr, 0.0,
-                                               WICBitmapPaletteTypeCustom));
+        return Ok(factory->CreateFormatConverter(converter.Out())) &&
+               Ok(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
+                                        WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom));
     }
+
+    std::string Reason() const { return FAILED(failure) ? SystemMessage(DWORD(failure)) : ""; }
 
     bool ReadPixels(unsigned char* out)
     {
@@ -127,13 +137,14 @@ struct SystemPicture::Impl {
         try {
             band.resize(stride * size_t(bandRows));
         } catch (const std::bad_alloc&) {
+            failure = E_OUTOFMEMORY;
             return false;
         }
         const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
         for (int top = 0; top < storedHeight; top += bandRows) {
             const int rows = std::min(bandRows, storedHeight - top);
             const WICRect rect = {0, top, storedWidth, rows};
-            if (FAILED(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
+            if (!Ok(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
                 return false;
             for (int y = 0; y < rows; ++y) {
                 const unsigned char* src = band.data() + size_t(y) * stride;
@@ -160,7 +171,9 @@ SystemPicture::~SystemPicture() = default;
 bool SystemPicture::Open(const std::string& utf8Path)
 {
     m_impl.reset(new Impl);
-    return m_impl->Open(utf8Path);
+    const bool opened = m_impl->Open(utf8Path);
+    m_reason = opened ? "" : m_impl->Reason();
+    return opened;
 }
 
 int SystemPicture::Width() const
@@ -175,7 +188,9 @@ int SystemPicture::Height() const
 
 bool SystemPicture::ReadPixels(unsigned char* out)
 {
-    return m_impl->ReadPixels(out);
+    const bool read = m_impl->ReadPixels(out);
+    m_reason = read ? "" : m_impl->Reason();
+    return read;
 }
 
 }  // namespace fw

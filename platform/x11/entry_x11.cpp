@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +22,14 @@ std::string BaseName(const char* path)
     std::string name = path ? path : "vorlix";
     const size_t slash = name.find_last_of('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// A picture's read may still run on its thread: the program ends without waiting for it, and
+// without running destructors under it.
+int Finish(int exitCode)
+{
+    std::fflush(nullptr);
+    _exit(exitCode);
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ int main(int argc, char** argv)
     switch (launch.run) {
     case Launch::kFullScreen:
         pApp->m_args.push_back("/s");
-        return pApp->Run();
+        return Finish(pApp->Run());
     case Launch::kWindow:
         window = launch.window;
         if (!fw::IsWindowHandle(HandleOf(window)))
@@ -73,5 +82,5 @@ int main(int argc, char** argv)
     }
     pApp->m_args.push_back("/p");
     pApp->m_args.push_back(std::to_string(window));
-    return pApp->Run();
+    return Finish(pApp->Run());
 }

@@ -30,11 +30,15 @@ struct SystemPicture::Impl {
         orientation = ExifOrientation(head.data(), head.size());
     }
 
-    bool ReadPixels(unsigned char* out)
+    // On failure, reason holds gdk-pixbuf's words for why.
+    bool ReadPixels(unsigned char* out, std::string& reason)
     {
         GError* error = nullptr;
         GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
-        if (error) g_error_free(error);
+        if (error) {
+            reason = error->message;
+            g_error_free(error);
+        }
         if (!pixbuf) return false;
         const bool ok = gdk_pixbuf_get_width(pixbuf) == storedWidth &&
                         gdk_pixbuf_get_height(pixbuf) == storedHeight &&
@@ -76,9 +80,12 @@ bool SystemPicture::Open(const std::string& utf8Path)
 {
     m_impl.reset(new Impl);
     m_impl->path = utf8Path;
+    m_reason.clear();
     int width = 0, height = 0;
-    if (!gdk_pixbuf_get_file_info(utf8Path.c_str(), &width, &height) || width < 1 || height < 1)
+    if (!gdk_pixbuf_get_file_info(utf8Path.c_str(), &width, &height) || width < 1 || height < 1) {
+        m_reason = "gdk-pixbuf does not know this kind of picture.";
         return false;
+    }
     m_impl->storedWidth = width;
     m_impl->storedHeight = height;
     m_impl->ReadOrientation();
@@ -97,7 +104,8 @@ int SystemPicture::Height() const
 
 bool SystemPicture::ReadPixels(unsigned char* out)
 {
-    return m_impl->ReadPixels(out);
+    m_reason.clear();
+    return m_impl->ReadPixels(out, m_reason);
 }
 
 }  // namespace fw

@@ -9,6 +9,8 @@ namespace fw {
 
 namespace {
 
+const char kNotWritten[] = "The settings file is written by hand, not by the program.";
+
 // The key path's last two levels, the profile and the section, are the folder and the name.
 std::optional<std::string> Lookup(const KeyPath& path, const std::string& name)
 {
@@ -39,13 +41,15 @@ std::optional<std::string> ProfileReadString(const KeyPath& path, const std::str
     return value;
 }
 
-bool ProfileWriteInt(const KeyPath&, const std::string&, int)
+bool ProfileWriteInt(const KeyPath&, const std::string&, int, std::string& error)
 {
+    error = kNotWritten;
     return false;
 }
 
-bool ProfileWriteString(const KeyPath&, const std::string&, const std::string&)
+bool ProfileWriteString(const KeyPath&, const std::string&, const std::string&, std::string& error)
 {
+    error = kNotWritten;
     return false;
 }
 

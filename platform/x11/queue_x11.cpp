@@ -43,32 +43,39 @@ bool g_endHandled = false;
 bool g_lookedEmpty = false;
 DWORD g_lookTick = 0;
 
+// Made before any thread or signal handler could write to it; a plain global, so that a signal
+// handler may.
+int g_wakeFds[2] = {-1, -1};
+
 int* WakePipe()
 {
-    static int fds[2] = {-1, -1};
     static std::once_flag made;
     std::call_once(made, [] {
-        if (pipe(fds) == 0)
-            for (int fd : fds) {
+        if (pipe(g_wakeFds) == 0)
+            for (int fd : g_wakeFds) {
                 fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
                 fcntl(fd, F_SETFD, FD_CLOEXEC);
             }
     });
-    return fds;
+    return g_wakeFds;
 }
 
-void Wake()
+}  // namespace
+
+void WakeWindowThread()
 {
     const char byte = 0;
-    if (write(WakePipe()[1], &byte, 1) < 0) {
+    if (write(g_wakeFds[1], &byte, 1) < 0) {
         // Full: the waiting thread wakes all the same.
     }
 }
 
+namespace {
+
 void OnEndSignal(int)
 {
     g_endSignal = 1;
-    Wake();
+    WakeWindowThread();
 }
 
 void Push(const QueuedMessage& m, bool first)
@@ -83,7 +90,7 @@ void Push(const QueuedMessage& m, bool first)
         else
             g_queue.push_back(m);
     }
-    Wake();
+    WakeWindowThread();
 }
 
 bool Pop(QueuedMessage& m)

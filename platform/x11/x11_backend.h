@@ -92,9 +92,11 @@ void DestroyAllTopLevel();
 Surface* SurfaceOf(WindowRecord& rec);
 void ReleaseSurface(WindowRecord& rec);
 
-// The queue. Input is queued by OnXEvent; Post may be called from any thread.
+// The queue. Input is queued by OnXEvent; Post and WakeWindowThread may be called from any
+// thread, the wake ending the window thread's wait for messages.
 void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostDestroy(HWND hwnd);
+void WakeWindowThread();
 void ForgetHandle(HWND hwnd);
 void AllowHandle(HWND hwnd);
 

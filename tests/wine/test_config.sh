@@ -186,6 +186,23 @@ has 'gifname=C:\pics\a&b.gif'
 has "exit 0"
 expect_only Delay=0x11170 DoWipe=0x5 DoSquare=0x0 DoTessell=0 Granularity=0x1f4 'GIFName=C:\pics\a&b.gif'
 
+note "a key the user may only read: the dialog shows its values; OK says it cannot save and stays open"
+reg_reset
+reg_set_dword Delay 77
+reg_set_dword DoWipe 0
+reg_set_string GIFName 'C:\kept.gif'
+section=${REGKEY#HKCU\\}
+driver read-only-key "$section" >/dev/null || fail "cannot make the key read-only"
+config /c -- state check:1034=0 press:1 msgbox press:2
+driver writable-key "$section" || fail "cannot make the key writable again"
+has "delay=77"
+has "check 1038=0"
+has 'gifname=C:\kept.gif'
+grep -qE '^text The settings could not be saved\.' "$out" || fail "no box saying the settings were not saved"
+has "dialog open"
+has "exit 0"
+expect_only Delay=0x4d DoWipe=0x0 'GIFName=C:\kept.gif'
+
 note "the About box opens from About..., centred on the disabled dialog, and closes by Escape and by its close box"
 reg_reset
 reg_set_dword Delay 77
@@ -201,14 +218,17 @@ count "text Vorlix 1.0" 2
 has "delay=77"
 expect_only Delay=0x4d
 
-note "Choose GIF... takes a chosen file's full path, stored by OK"
+note "Choose GIF... lists every kind of picture in the current one's folder, and takes a chosen file's full path, stored by OK"
 reg_reset
 dir="$SHOTS/config pictures"
 mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
 path=$(windows_path "$dir/pick.gif")
+reg_set_string GIFName "$(windows_path "$dir")\\current.gif"
 config /c -- gif:"$path" state press:1
 has "file dialog caption=Open owner-is-dialog=1"
-has "file name box=*.GIF"
+has "file name box=*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff"
+has "file type=Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)"
+has "file folder=config pictures"
 has "file dialog closed"
 has "gifname=$path"
 expect_all "GIFName=$path"

@@ -20,9 +20,9 @@ note "after the Wipe eraser, black; a button ends the run"
 # One presentation a sweep, each followed by a pause: the picture stands after the wipe, black
 # after the eraser.
 start_vorlix "$work/erase.log" -fullscreen -picture "$SAMPLE" "${ONLY_WIPE[@]}" -erase-wipe \
-  -granularity 639 -delay 3000
-wait_screen show-drawn 60 same_picture "$expected" 0 || fail "the picture is never drawn whole"
-wait_screen show-erased 60 is_black || fail "the screen is never black after the picture"
+  -granularity 639 -delay 1000
+wait_screen show-drawn 120 same_picture "$expected" 0 || fail "the picture is never drawn whole"
+wait_screen show-erased 120 is_black || fail "the screen is never black after the picture"
 xdotool click 1
 wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the button"

@@ -4,6 +4,7 @@
 #include "platform/dialog_placement.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -134,7 +135,9 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
               "GIF Files (*.gif)|*.gif|"
               "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
               "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||");
-    EXPECT_EQ(request.initialName, "*.GIF");
+    // Opened on the entry of every kind, whose pattern the name box holds too.
+    EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_EQ(request.initialName, "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff");
     EXPECT_EQ(request.defaultExt, "*.GIF");
     EXPECT_TRUE(request.fileMustExist);
     EXPECT_EQ(Dialogs().fileOwners[0], seen.hwnd);
@@ -142,6 +145,31 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
     // Nothing is written while the dialog is open.
     EXPECT_TRUE(storedMeanwhile.empty());
     EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\pics\\\xC3\xA9t\xC3\xA9.gif\"");
+}
+
+TEST_F(ConfigDlgTest, TheFileDialogOpensInTheCurrentPicturesFolderWhenItExists)
+{
+    const std::string folder = testing::TempDir() + "choose-gif";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string gifName, folder;
+    } cases[] = {
+        {folder + "/gone.gif", folder},
+        {folder, folder},   // a folder of pictures opens in itself
+        {folder + "/no such folder/a.gif", ""},
+        {"C:\\NEED_A_.GIF", ""},   // a folder no Linux machine has
+        {"a.gif", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gifName);
+        Fresh();
+        Store("GIFName", c.gifName);
+        Dialogs().fileAnswers.push_back(std::nullopt);
+        Script({Press(IDC_CHOOSE_GIF), Press(IDCANCEL)});
+        app_->RunConfiguration(nullptr);
+        ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+        EXPECT_EQ(Dialogs().fileRequests[0].initialFolder, c.folder);
+    }
 }
 
 TEST_F(ConfigDlgTest, DialogsAreOwnedByTheGivenWindowAndTheAboutBoxByTheDialog)

@@ -25,6 +25,9 @@ namespace {
 using fw::headless::Drawing;
 using fw::headless::State;
 
+// The second line of every message drawn in place of a picture.
+const std::string kWhatToDo = "Choose a picture in the screen saver's settings.";
+
 struct Area {
     RECT clip;   // the monitor in client coordinates
     RECT dest;   // where the picture goes in it
@@ -46,6 +49,7 @@ protected:
         State().monitors = monitors;
         auto* wnd = new CFullScreenSaverWnd;
         EXPECT_TRUE(wnd->CreateFullScreen());
+        wnd->WaitForPicture();
         State().queue.clear();
         State().drawings.clear();
         return wnd;
@@ -70,6 +74,15 @@ TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
         {"different heights: shrunk on the lower one only", {{0, 0, 1024, 768}, {1024, 0, 1824, 480}},
          640, 600, {0, 0, 1824, 768},
          {{{0, 0, 1024, 768}, {192, 84, 832, 684}}, {{1024, 0, 1824, 480}, {1168, 0, 1680, 480}}}},
+        {"a taller one beside: the window is as tall as it", {{0, 0, 1024, 768}, {1024, 0, 2304, 1024}},
+         640, 480, {0, 0, 2304, 1024},
+         {{{0, 0, 1024, 768}, {192, 144, 832, 624}}, {{1024, 0, 2304, 1024}, {1344, 272, 1984, 752}}}},
+        {"stacked, a wider one below", {{0, 0, 1024, 768}, {0, 768, 1280, 1792}}, 640, 480,
+         {0, 0, 1280, 1792},
+         {{{0, 0, 1024, 768}, {192, 144, 832, 624}}, {{0, 768, 1280, 1792}, {320, 1040, 960, 1520}}}},
+        {"stacked, one above the primary", {{0, 0, 1024, 768}, {0, -600, 800, 0}}, 640, 480,
+         {0, -600, 1024, 768},
+         {{{0, 600, 1024, 1368}, {192, 744, 832, 1224}}, {{0, 0, 800, 600}, {80, 60, 720, 540}}}},
         {"wider than a monitor: cut at its sides", {{0, 0, 300, 200}, {300, 0, 600, 200}}, 400, 100,
          {0, 0, 600, 200},
          {{{0, 0, 300, 200}, {-50, 50, 350, 150}}, {{300, 0, 600, 200}, {250, 50, 650, 150}}}},
@@ -112,7 +125,7 @@ TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpe
     EXPECT_EQ(texts[0].rect, (RECT{800, 0, 1824, 768}));
     EXPECT_EQ(texts[1].rect, (RECT{0, 0, 800, 600}));
     for (const Drawing& t : texts)
-        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF");
+        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF\n" + kWhatToDo);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     wnd->DestroyWindow();
 }
@@ -123,6 +136,7 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
     HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
     auto* wnd = new CSaverWnd(TRUE);
     ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
+    wnd->WaitForPicture();
     State().drawings.clear();
 
     wnd->ShowWork();
@@ -131,7 +145,7 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].kind, Drawing::kText);
     EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 152, 112}));
-    EXPECT_EQ(drawn[0].text, "No Name Given");
+    EXPECT_EQ(drawn[0].text, "No Name Given\n" + kWhatToDo);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     fw::headless::DestroyHandle(parent);
 }

@@ -1,6 +1,7 @@
 // Presenting only what changed: after every presentation of every style, the screen (the
 // recorded drawings applied in order) is what a whole presentation of the frame would show.
 #include "support/saver_fixture.h"
+#include "support/screen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,50 +12,6 @@ namespace {
 
 using fw::headless::Drawing;
 using fw::headless::State;
-
-// The screen as the drawings leave it; a stretch takes the source pixel under each
-// destination pixel's centre.
-struct Screen {
-    Screen(int w, int h) : width(w), height(h), pixels((size_t)w * h, 0) {}
-
-    void Apply(const Drawing& d)
-    {
-        const int dw = d.rect.right - d.rect.left, dh = d.rect.bottom - d.rect.top;
-        for (int y = std::max<int>(d.rect.top, 0); y < std::min<int>(d.rect.bottom, height); ++y)
-            for (int x = std::max<int>(d.rect.left, 0); x < std::min<int>(d.rect.right, width);
-                 ++x) {
-                uint32_t c = 0;
-                if (d.kind == Drawing::kDib) {
-                    const int i = x - d.rect.left, j = y - d.rect.top;
-                    const int sx = d.src.x + (int)((2 * i + 1) * (int64_t)d.src.width / (2 * dw));
-                    const int fromTop = (int)((2 * j + 1) * (int64_t)d.src.height / (2 * dh));
-                    const int sy = d.src.y + d.src.height - 1 - fromTop;   // rows bottom-up
-                    const unsigned char* p = &d.bits[(size_t)sy * d.stride + (size_t)sx * 3];
-                    c = p[0] | p[1] << 8 | p[2] << 16;
-                } else if (d.kind != Drawing::kFillBlack) {
-                    return;
-                }
-                pixels[(size_t)y * width + x] = c;
-            }
-    }
-
-    int width, height;
-    std::vector<uint32_t> pixels;
-};
-
-// The work buffer drawn whole into the rectangle, on black.
-Screen Whole(const CSaverWnd& wnd, int clientWidth, int clientHeight, const RECT& rect)
-{
-    Drawing d;
-    d.kind = Drawing::kDib;
-    d.rect = rect;
-    d.src = {0, 0, wnd.m_nWidth, wnd.m_nHeight};
-    d.stride = wnd.m_nWidth * 3;
-    d.bits.assign(wnd.m_pWork, wnd.m_pWork + (size_t)d.stride * wnd.m_nHeight);
-    Screen s(clientWidth, clientHeight);
-    s.Apply(d);
-    return s;
-}
 
 struct Style {
     const char* name;
@@ -73,12 +30,6 @@ const Style kStyles[] = {
     {"EraseSquares", [](CSaverWnd& w) { w.ShowSquares(TRUE); }, true},
     {"EraseTriangles", [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true},
 };
-
-// Flat blocks, so that the squares styles fill whole tiles at once.
-uint32_t Blocks(int x, int y)
-{
-    return Colourful(x / 8, y / 8);
-}
 
 class PartialPresentTest : public SaverFixture {};
 
@@ -104,9 +55,9 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
                 wnd->m_nGranularity = 2;
                 wnd->m_nDelay = 1;
                 State().drawings.clear();
-                wnd->ShowWork();   // the first presentation is whole: it gives the geometry
+                wnd->ShowWork();   // the first presentation is whole
                 ASSERT_EQ(DrawingsOf(Drawing::kDib).size(), 1u);
-                const RECT whole = DrawingsOf(Drawing::kDib)[0].rect;
+                const std::vector<RECT> areas = {wnd->GetClientRect()};
 
                 Screen screen(size.clientW, size.clientH);
                 size_t applied = 0;
@@ -114,7 +65,8 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
                 auto check = [&] {
                     for (; applied < State().drawings.size(); ++applied)
                         screen.Apply(State().drawings[applied]);
-                    ASSERT_EQ(screen.pixels, Whole(*wnd, size.clientW, size.clientH, whole).pixels)
+                    ASSERT_EQ(screen.pixels,
+                              WholePresentation(*wnd, size.clientW, size.clientH, areas).pixels)
                         << "after presentation " << Presentations();
                     ++checks;
                 };

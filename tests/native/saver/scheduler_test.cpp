@@ -12,12 +12,6 @@ namespace {
 using fw::headless::Drawing;
 using fw::headless::State;
 
-// The flags in pick order: erasing Wipe, Squares, Triangles, then the six drawing styles.
-BOOL CSaverWnd::* const kFlags[9] = {
-    &CSaverWnd::m_bEraseWipe, &CSaverWnd::m_bEraseSquares, &CSaverWnd::m_bEraseTriangles,
-    &CSaverWnd::m_bDoTessell, &CSaverWnd::m_bDoSquare,     &CSaverWnd::m_bDoPlanarSquare,
-    &CSaverWnd::m_bDoWipe,    &CSaverWnd::m_bDoTriangles,  &CSaverWnd::m_bDoPlanarTriangles,
-};
 const unsigned char kMarker = 0xAB;
 
 uint32_t g_seed;
@@ -106,8 +100,7 @@ protected:
         State().quitsPosted.clear();
         if (picture)
             SetPicture(*wnd, 6, 4, [](int x, int y) { return (uint32_t)(x * 40 + y * 9 + 1) * 0x010307u; });
-        for (int i = 0; i < 9; ++i)
-            wnd.get()->*kFlags[i] = (flagBits >> i) & 1;
+        SetStyles(*wnd, flagBits);
         wnd->m_nDelay = 0;
         wnd->m_nGranularity = 1000;
         return wnd;

@@ -38,6 +38,7 @@ protected:
     template <typename PixelFn>
     static void SetPicture(CSaverWnd& wnd, int width, int height, PixelFn pixel)
     {
+        wnd.WaitForPicture();   // a read taken later would replace the picture
         delete[] wnd.m_pImage;
         delete[] wnd.m_pWork;
         size_t size = (size_t)width * height * 3;
@@ -57,15 +58,18 @@ protected:
     }
 
     // A window object that the test owns (no self-deletion), created as a top-level window of
-    // the given client size; its posted WM_SHOW_START is taken off the queue. The default path
-    // names no file; the window keeps no message about it, as it stands for a window whose
-    // picture the test puts in place.
+    // the given client size, with its picture read and taken as the show takes it; its posted
+    // WM_SHOW_START and the read's wake are taken off the queue. The default path names no
+    // file; the window keeps no message about it, as it stands for a window whose picture the
+    // test puts in place.
     std::unique_ptr<CSaverWnd> MakeWindow(int clientWidth = 640, int clientHeight = 480)
     {
         auto wnd = std::make_unique<CSaverWnd>(FALSE);
         RECT rect = {0, 0, clientWidth, clientHeight};
         EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
-        wnd->m_strLoadError.clear();   // Create took the load's message
+        wnd->WaitForPicture();
+        if (wnd->m_strGifName == kDefaultGifName)
+            wnd->m_strLoadError.clear();
         fw::headless::State().queue.clear();
         return wnd;
     }
@@ -73,12 +77,31 @@ protected:
     std::unique_ptr<CSaverApp> app_;
 };
 
+// The style flags in pick order: erasing Wipe, Squares, Triangles, then the six drawing styles.
+inline BOOL CSaverWnd::* const kFlags[9] = {
+    &CSaverWnd::m_bEraseWipe, &CSaverWnd::m_bEraseSquares, &CSaverWnd::m_bEraseTriangles,
+    &CSaverWnd::m_bDoTessell, &CSaverWnd::m_bDoSquare,     &CSaverWnd::m_bDoPlanarSquare,
+    &CSaverWnd::m_bDoWipe,    &CSaverWnd::m_bDoTriangles,  &CSaverWnd::m_bDoPlanarTriangles,
+};
+// Sets each style's flag from bit i of the flags, in pick order.
+inline void SetStyles(CSaverWnd& wnd, unsigned flagBits)
+{
+    for (int i = 0; i < 9; ++i)
+        wnd.*kFlags[i] = (flagBits >> i) & 1;
+}
+
 // Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
 inline uint32_t Colourful(int x, int y)
 {
     uint32_t b = 1 + (x * 7 + y * 3) % 200, g = 2 + (x * 5 + y * 11) % 200,
              r = 3 + (x * 13 + y) % 200;
     return b | g << 8 | r << 16;
+}
+
+// Flat blocks of 8 x 8 pixels, so that the squares styles fill whole tiles at once.
+inline uint32_t Blocks(int x, int y)
+{
+    return Colourful(x / 8, y / 8);
 }
 
 // How many presentations were made: each takes a context of the window, and draws only what

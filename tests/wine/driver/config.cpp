@@ -266,6 +266,9 @@ bool ChooseGifAction(const Session& s, const std::wstring& path)
     Say("file dialog caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(open)).c_str(),
         GetWindow(open, GW_OWNER) == s.dlg);
     Say("file name box=%s", edit ? fw::Narrow(TextOf(edit)).c_str() : "(none)");
+    // The system's own ids: the list of kinds, and the folder it looks in.
+    Say("file type=%s", fw::Narrow(TextOf(GetDlgItem(open, 0x470))).c_str());
+    Say("file folder=%s", fw::Narrow(TextOf(GetDlgItem(open, 0x471))).c_str());
     if (!edit)
         return false;
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
