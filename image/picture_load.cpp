@@ -7,8 +7,6 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
 LoadedPicture LoadPicture(const std::string& path)
 {
     LoadedPicture picture;
@@ -36,11 +34,14 @@ LoadedPicture LoadPicture(const std::string& path)
     return picture;
 }
 
-}  // namespace
-
 PictureLoad::PictureLoad(const std::string& path)
+    : PictureLoad([path] { return LoadPicture(path); })
+{
+}
+
+PictureLoad::PictureLoad(std::function<LoadedPicture()> job)
     : m_result(std::make_shared<LoadedPicture>()),
-      m_worker([result = m_result, path] { *result = LoadPicture(path); })
+      m_worker([result = m_result, job = std::move(job)] { *result = job(); })
 {
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 #include "platform/worker.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,14 @@ struct LoadedPicture {
     std::string error;
 };
 
+// Reads one picture, on the caller's thread.
+LoadedPicture LoadPicture(const std::string& path);
+
 class PictureLoad {
 public:
     explicit PictureLoad(const std::string& path);
+    // Runs another read: the job gives the picture, or none and the reason.
+    explicit PictureLoad(std::function<LoadedPicture()> job);
 
     // Whether the read has ended, so that Take returns at once.
     bool Done() const { return m_worker.Done(); }

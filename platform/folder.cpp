@@ -15,4 +15,11 @@ std::string ParentFolder(const std::string& utf8Path)
     return utf8Path.substr(0, root ? slash + 1 : slash);
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty() || IsPathSeparator(folder.back()))
+        return folder + name;
+    return folder + PathSeparator() + name;
+}
+
 }  // namespace fw

@@ -79,7 +79,11 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     // A frame black since its clearing, as at the start of every show, is filled: a shrink
     // costs as much for black as for a picture.
     const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
+    const bool newPlace = m_bNewPlace;
+    m_bNewPlace = false;
     for (const RECT& area : PresentAreas()) {
+        if (newPlace)
+            fw::FillBlack(hdc, area);
         const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
         if (!black)
             DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);

@@ -43,15 +43,19 @@ void RunEffect(CSaverWnd& w, int pick)
 }
 
 // An eraser runs only right after a pick of 4 to 8; a drawing pick clears the work buffer even
-// when its style is off. Gives whether an effect ran.
+// when its style is off, and when it is on, first puts a folder's next picture in place. Gives
+// whether an effect ran.
 bool RunPick(CSaverWnd& w, int pick, int previous)
 {
     if (pick < 0 || pick > 8)
         return false;
-    if (pick >= 3)
+    if (pick >= 3) {
+        if (w.*kPickFlags[pick])
+            w.NextPicture();
         w.ClearWork();
-    else if (previous < 4)
+    } else if (previous < 4) {
         return false;
+    }
     if (!(w.*kPickFlags[pick]))
         return false;
     RunEffect(w, pick);

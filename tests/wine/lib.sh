@@ -90,6 +90,9 @@ shows_drawn_message() {
   convert "$1" -fill black -draw 'rectangle 212,234 812,534' "$1-edges.png"
   [ "$(max_value "$1-middle.png")" -gt 100 ] && is_black "$1-edges.png"
 }
+# The first text the saver drew, as Wine's trace (WINEDEBUG=trace+text, in the file named) gives
+# it: a backslash doubled, a line end as \n.
+drawn_text() { sed -n 's/.*:DrawTextExW L"\(.*\)", [0-9]*, \[.*/\1/p' "$1" | head -n 1; }
 wait_for_drawn_message() {
   wait_screen "$1" 60 shows_drawn_message >/dev/null || fail "no message drawn alone in the middle of the screen"
 }

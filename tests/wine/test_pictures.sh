@@ -101,8 +101,7 @@ expect_message() {
   grep -q '^exit 0 .* windows 1$' "$work/$name.log" || fail "$name: a box or a second window opened"
   [ -z "$(xdotool search --name '^Program Error' 2>/dev/null)" ] || fail "$name: a crash dialog"
   escaped=$(printf '%s' "$text" | sed 's/\\/\\\\/g')
-  traced=$(sed -n 's/.*:DrawTextExW L"\(.*\)", [0-9]*, \[.*/\1/p' "$work/$name-trace.log" |
-    head -n 1)
+  traced=$(drawn_text "$work/$name-trace.log")
   [[ "$traced" == "$escaped" || "$traced" == "$escaped\\n"* ]] ||
     fail "$name: drew '$traced', not '$escaped'"
   note "$name: '$text' drawn, then a key ended the run in $ELAPSED ms"
