@@ -12,9 +12,10 @@ vorlix=$root/build/linux/vorlix
 [ "${WINEPREFIX:-}" != "$HOME/.wine" ] || { echo "not in ~/.wine"; exit 2; }
 hz=$(getconf CLK_TCK)
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# Processor time of the processes over the seconds, as shares of one core.
+# Processor time of the processes over the seconds, as shares of one core; the names of the
+# processes are the second argument, the processes follow.
 measure() {
-  local label=$1 p; shift
+  local label=$1 p names; read -r -a names <<<"$2"; shift 2
   local before=() after=()
   for p in "$@"; do before+=("$(ticks "$p")"); done
   local t0; t0=$(date +%s%N)
@@ -23,7 +24,7 @@ measure() {
   local wall; wall=$(( $(date +%s%N) - t0 ))
   local line="$label:" i
   for i in "${!after[@]}"; do
-    line+=$(awk -v t=$((after[i] - before[i])) -v hz="$hz" -v w="$wall" -v n="${NAMES[i]}" \
+    line+=$(awk -v t=$((after[i] - before[i])) -v hz="$hz" -v w="$wall" -v n="${names[i]}" \
       'BEGIN { printf " %s %.1f %%", n, 100 * t / hz / (w / 1e9) }')
   done
   echo "$line"
@@ -39,7 +40,7 @@ for size in 1024x768 3840x2160; do
   XDG_CONFIG_HOME=$(mktemp -d) "$vorlix" -fullscreen -picture "$picture" &
   show=$!
   sleep 2
-  NAMES=(vorlix Xvfb) measure "$size native" "$show" "$xvfb"
+  measure "$size native" "vorlix Xvfb" "$show" "$xvfb"
   kill $show; wait $show 2>/dev/null || true
 
   if [ -n "${WINEPREFIX:-}" ]; then
@@ -51,7 +52,7 @@ for size in 1024x768 3840x2160; do
     for p in $(pgrep '^wineserver' || true); do
       tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
     done
-    NAMES=(vorlix.scr wineserver Xvfb) measure "$size Wine" "$saver" "$server" "$xvfb"
+    measure "$size Wine" "vorlix.scr wineserver Xvfb" "$saver" "$server" "$xvfb"
     xdotool key space
     wineserver -k || true
   fi

@@ -1,5 +1,6 @@
 #include "surface_x11.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -122,7 +123,9 @@ bool Surface::Fit()
     shared = image != nullptr;
     if (!image)
         image = PlainImage(*this, width, height);
-    byteOrderBgrx = image && image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+    // Words of this machine's order then hold the bytes in the image's.
+    const bool littleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    byteOrderBgrx = littleEndian && image && image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
                     shift[0] == 0 && shift[1] == 8 && shift[2] == 16 && bits[0] == 8 &&
                     bits[1] == 8 && bits[2] == 8;
     return image != nullptr;
@@ -143,14 +146,9 @@ unsigned long Surface::Pixel(unsigned blue, unsigned green, unsigned red) const
 void Surface::WriteRow(const unsigned char* bgr, int x, int y, int count)
 {
     if (byteOrderBgrx) {
-        unsigned char* out =
-            reinterpret_cast<unsigned char*>(image->data) + size_t(y) * image->bytes_per_line + size_t(x) * 4;
-        for (int i = 0; i < count; ++i, bgr += 3, out += 4) {
-            out[0] = bgr[0];
-            out[1] = bgr[1];
-            out[2] = bgr[2];
-            out[3] = 0;
-        }
+        uint32_t* out = reinterpret_cast<uint32_t*>(image->data + size_t(y) * image->bytes_per_line) + x;
+        for (int i = 0; i < count; ++i, bgr += 3)
+            out[i] = bgr[0] | uint32_t(bgr[1]) << 8 | uint32_t(bgr[2]) << 16;
         return;
     }
     for (int i = 0; i < count; ++i, bgr += 3)

@@ -14,7 +14,8 @@ struct Surface {
     // The visual's channels: each mask's lowest bit and width.
     int shift[3] = {};   // blue, green, red
     int bits[3] = {};
-    bool byteOrderBgrx = false;   // 32-bit pixels of blue, green, red, unused byte, in that order
+    bool byteOrderBgrx = false;   // 32-bit pixels of blue, green, red, unused byte, in that order,
+                                  // in the order of this machine's words
 
     XImage* image = nullptr;
     XShmSegmentInfo shm = {};

@@ -1,10 +1,13 @@
-// A message in small light grey letters on black, in the server's fixed font: the one covering
-// all of Unicode where the server has it, otherwise the plain one, whose missing letters show
-// as question marks.
+// A message in light grey letters on black, in the desktop's sans-serif font through Xft: any
+// size, and any letter the fonts have.
 #include "dc.h"
 
 #include "surface_x11.h"
 
+#include <X11/Xft/Xft.h>
+
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace fw {
@@ -13,85 +16,82 @@ using namespace x11;
 
 namespace {
 
-using Line = std::vector<XChar2b>;
+// Letters of at least this many pixels, as the small ones of a desktop are.
+const int kSmallestLetters = 12;
 
-XFontStruct* Font()
+// One font a size, kept for the program's life.
+XftFont* FontOfSize(int pixels)
 {
-    static XFontStruct* font = [] {
-        XFontStruct* f = XLoadQueryFont(
-            X().dpy, "-misc-fixed-medium-r-semicondensed--13-120-75-75-c-60-iso10646-1");
-        return f ? f : XLoadQueryFont(X().dpy, "fixed");
-    }();
+    static std::map<int, XftFont*> fonts;
+    XftFont*& font = fonts[pixels];
+    if (!font)
+        font = XftFontOpen(X().dpy, X().screen, XFT_FAMILY, XftTypeString, "sans-serif",
+                           XFT_PIXEL_SIZE, XftTypeDouble, double(pixels), nullptr);
     return font;
 }
 
-// The text's letters as the font numbers them; a malformed UTF-8 sequence is one unknown letter.
-std::vector<unsigned> Letters(const std::string& text, bool wide)
+int Width(XftFont* font, const std::string& text)
 {
-    std::vector<unsigned> out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3
-                         : lead >> 3 == 30 ? 4 : 0;
-        unsigned code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
-                      : lead & 0x07;
-        bool ok = length > 0 && i + size_t(length) <= text.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + size_t(k)]);
-            ok = (next & 0xC0) == 0x80;
-            code = code << 6 | (next & 0x3F);
-        }
-        i += ok ? size_t(length) : 1;
-        out.push_back(ok && code <= (wide ? 0xFFFFu : 0xFFu) ? code : unsigned('?'));
-    }
-    return out;
+    if (text.empty())
+        return 0;
+    XGlyphInfo extents;
+    XftTextExtentsUtf8(X().dpy, font, reinterpret_cast<const FcChar8*>(text.data()),
+                       int(text.size()), &extents);
+    return extents.xOff;
 }
 
-int Width(const Line& line)
+// The length of the UTF-8 letter that starts at i (a malformed byte is one letter).
+size_t LetterLength(const std::string& text, size_t i)
 {
-    return line.empty() ? 0 : XTextWidth16(Font(), line.data(), int(line.size()));
+    size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
 }
 
-// Greedy lines: words while they fit, a word wider than the area cut where it must be.
-std::vector<Line> BreakLines(const std::vector<unsigned>& letters, int width)
+// Greedy lines: words while they fit; a word wider than the area cut where it must be.
+std::vector<std::string> BreakLines(XftFont* font, const std::string& text, int width)
 {
-    std::vector<Line> lines(1);
-    Line word;
-    auto addWord = [&] {
-        Line& line = lines.back();
-        Line joined = line;
-        if (!joined.empty())
-            joined.push_back({0, ' '});
-        joined.insert(joined.end(), word.begin(), word.end());
-        if (Width(joined) <= width || line.empty()) {
-            line = joined;
-        } else {
-            lines.push_back(word);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::string line;
+        size_t at = start;
+        while (at < end) {
+            size_t wordEnd = std::min(text.find(' ', at), end);
+            const std::string word = text.substr(at, wordEnd - at);
+            const std::string joined = line.empty() ? word : line + " " + word;
+            if (Width(font, joined) <= width || line.empty()) {
+                line = joined;
+            } else {
+                lines.push_back(line);
+                line = word;
+            }
+            while (Width(font, line) > width && LetterLength(line, 0) < line.size()) {
+                size_t fit = LetterLength(line, 0);
+                for (size_t next = fit + LetterLength(line, fit);
+                     next <= line.size() && Width(font, line.substr(0, next)) <= width;
+                     next += next < line.size() ? LetterLength(line, next) : 1)
+                    fit = next;
+                lines.push_back(line.substr(0, fit));
+                line.erase(0, fit);
+            }
+            at = wordEnd + 1;
         }
-        while (Width(lines.back()) > width && lines.back().size() > 1) {
-            Line& tooWide = lines.back();
-            size_t fit = tooWide.size() - 1;
-            while (fit > 1 && Width(Line(tooWide.begin(), tooWide.begin() + long(fit))) > width)
-                --fit;
-            Line rest(tooWide.begin() + long(fit), tooWide.end());
-            tooWide.resize(fit);
-            lines.push_back(rest);
-        }
-        word.clear();
-    };
-    for (unsigned code : letters) {
-        if (code == '\n') {
-            addWord();
-            lines.emplace_back();
-        } else if (code == ' ') {
-            addWord();
-        } else {
-            word.push_back({static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code)});
-        }
+        lines.push_back(line);
+        if (end >= text.size())
+            return lines;
+        start = end + 1;
     }
-    if (!word.empty())
-        addWord();
-    return lines;
+}
+
+XftColor Colour(Surface& s, Colormap colormap, unsigned short level)
+{
+    XRenderColor value = {level, level, level, 0xFFFF};
+    XftColor colour = {};
+    XftColorAllocValue(X().dpy, s.visual, colormap, &value, &colour);
+    return colour;
 }
 
 }  // namespace
@@ -99,30 +99,44 @@ std::vector<Line> BreakLines(const std::vector<unsigned>& letters, int width)
 void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
 {
     Surface* s = reinterpret_cast<Surface*>(hdc);
-    XFontStruct* font = Font();
     const int width = area.right - area.left, height = area.bottom - area.top;
-    if (!s || !font || width < 1 || height < 1)
+    XftFont* font = s && width > 0 && height > 0
+                        ? FontOfSize(std::max(kSmallestLetters, height / 40))
+                        : nullptr;
+    if (!font)
         return;
     ::Display* dpy = X().dpy;
-    const std::vector<Line> lines = BreakLines(Letters(text, font->max_byte1 > 0), width);
+    XWindowAttributes attrs = {};
+    {
+        ErrorTrap trap;
+        if (!XGetWindowAttributes(dpy, s->owner->xwin, &attrs) || trap.Failed())
+            return;
+    }
+    XftDraw* draw = XftDrawCreate(dpy, s->owner->xwin, s->visual, attrs.colormap);
+    if (!draw)
+        return;
+    XRectangle clip = {short(area.left), short(area.top), static_cast<unsigned short>(width),
+                       static_cast<unsigned short>(height)};
+    XftDrawSetClipRectangles(draw, 0, 0, &clip, 1);
+    XftColor grey = Colour(*s, attrs.colormap, 0xC0C0);
+    XftColor black = Colour(*s, attrs.colormap, 0);
+    const std::vector<std::string> lines = BreakLines(font, text, width);
     const int lineHeight = font->ascent + font->descent;
     const int textHeight = lineHeight * int(lines.size());
     // Centred in height too; a text taller than the area shows its beginning.
-    int y = area.top + (textHeight < height ? (height - textHeight) / 2 : 0) + font->ascent;
-    XRectangle clip = {short(area.left), short(area.top), static_cast<unsigned short>(width),
-                       static_cast<unsigned short>(height)};
-    XSetClipRectangles(dpy, s->gc, 0, 0, &clip, 1, Unsorted);
-    XSetFont(dpy, s->gc, font->fid);
-    XSetForeground(dpy, s->gc, s->Pixel(192, 192, 192));
-    XSetBackground(dpy, s->gc, s->Pixel(0, 0, 0));
-    // Opaque on black, so that drawing the same text again changes nothing.
-    for (const Line& line : lines) {
-        const int x = area.left + (width - Width(line)) / 2;
-        if (!line.empty())
-            XDrawImageString16(dpy, s->owner->xwin, s->gc, x, y, line.data(), int(line.size()));
-        y += lineHeight;
+    int top = area.top + std::max(0, (height - textHeight) / 2);
+    for (const std::string& line : lines) {
+        const int lineWidth = Width(font, line);
+        const int x = area.left + (width - lineWidth) / 2;
+        // Black behind each line first, so that drawing the same text again changes nothing.
+        XftDrawRect(draw, &black, x, top, unsigned(std::max(lineWidth, 0)), unsigned(lineHeight));
+        XftDrawStringUtf8(draw, &grey, font, x, top + font->ascent,
+                          reinterpret_cast<const FcChar8*>(line.data()), int(line.size()));
+        top += lineHeight;
     }
-    XSetClipMask(dpy, s->gc, None);
+    XftColorFree(dpy, s->visual, attrs.colormap, &grey);
+    XftColorFree(dpy, s->visual, attrs.colormap, &black);
+    XftDrawDestroy(draw);
 }
 
 }  // namespace fw

@@ -93,6 +93,6 @@ centred_on_black() {
 # Whether the 1024x768 screenshot holds a drawn message in its middle and black everywhere else.
 shows_drawn_message() {
   convert "$1" -gravity center -crop 400x60+0+0 +repage "$1-middle.png"
-  convert "$1" -fill black -draw 'rectangle 212,234 812,534' "$1-edges.png"
+  convert "$1" -fill black -draw 'rectangle 62,234 962,534' "$1-edges.png"
   [ "$(max_value "$1-middle.png")" -gt 100 ] && is_black "$1-edges.png"
 }
