@@ -65,6 +65,8 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
             wholeRound = true;
         }
         const std::string path = s.order.Next();
+        if (path == s.shown && s.order.PutBack())
+            continue;   // never twice in a row while another may follow
         LoadedPicture picture = LoadPicture(path);
         if (picture.image) {
             s.shown = path;

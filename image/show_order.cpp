@@ -16,3 +16,12 @@ void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& s
     m_order = std::move(pictures);
     m_next = 0;
 }
+
+bool ShowOrder::PutBack()
+{
+    if (m_next == 0 || m_next >= m_order.size())
+        return false;
+    std::swap(m_order[m_next - 1], m_order[m_next]);
+    --m_next;
+    return true;
+}

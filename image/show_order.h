@@ -15,6 +15,10 @@ public:
     bool Finished() const { return m_next >= m_order.size(); }
     // The next picture of the round; only while not finished.
     const std::string& Next() { return m_order[m_next++]; }
+    // Puts the picture just given back behind the next one, so that another comes first: the
+    // picture shown last may not be the first one read of a round whose first ones cannot be.
+    // False when it is the last one.
+    bool PutBack();
 
 private:
     std::vector<std::string> m_order;

@@ -144,6 +144,18 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
         EXPECT_EQ(orders.size() > 1, n > 2) << "the order changes from round to round";
     }
 
+    // The picture shown last, put back behind the next one, and the last one, which cannot be.
+    ShowOrder back;
+    back.NewRound({"a", "b", "c"}, "", false, random);
+    const std::string first = back.Next();
+    EXPECT_TRUE(back.PutBack());
+    const std::string second = back.Next();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(back.Next(), first);
+    back.Next();
+    EXPECT_TRUE(back.Finished());
+    EXPECT_FALSE(back.PutBack());
+
     // The run's first picture, shown before the folder was listed, is not shown again in its round.
     ShowOrder order;
     order.NewRound({"a", "b", "c"}, "b", true, random);
@@ -157,6 +169,8 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
 // Windows on a folder: the picture of each showing, told by its width.
 class FolderShowTest : public SaverFixture {
 protected:
+    FolderShowTest() { SetSeedClock([] { return 1234u; }); }
+
     std::unique_ptr<CSaverWnd> Window(const std::string& folder)
     {
         Store("GIFName", folder);
@@ -183,16 +197,21 @@ TEST_F(FolderShowTest, EachReadablePictureOnceARoundTheOthersPassedOver)
     Write(f + "/damaged.gif", {'G', 'I', 'F', '8', '9', 'a', 1});
     Write(f + "/text.jpg", {'h', 'e', 'l', 'l', 'o'});
     Write(f + "/empty.png", {});
-    auto wnd = Window(f + "/");   // with its trailing separator
-    EXPECT_EQ(wnd->m_strLoadError, "");
-    const std::vector<int> widths = Showings(*wnd, 3 * 6);
-    for (size_t round = 0; round < 6; ++round) {
-        std::vector<int> seen(widths.begin() + 3 * round, widths.begin() + 3 * round + 3);
-        std::sort(seen.begin(), seen.end());
-        EXPECT_EQ(seen, (std::vector<int>{1, 2, 3})) << "round " << round;
+    static unsigned seed;
+    SetSeedClock([] { return seed; });
+    for (seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto wnd = Window(f + "/");   // with its trailing separator
+        EXPECT_EQ(wnd->m_strLoadError, "");
+        const std::vector<int> widths = Showings(*wnd, 3 * 6);
+        for (size_t round = 0; round < 6; ++round) {
+            std::vector<int> seen(widths.begin() + 3 * round, widths.begin() + 3 * round + 3);
+            std::sort(seen.begin(), seen.end());
+            ASSERT_EQ(seen, (std::vector<int>{1, 2, 3})) << "round " << round;
+        }
+        for (size_t i = 1; i < widths.size(); ++i)
+            ASSERT_NE(widths[i], widths[i - 1]) << "showing " << i;
     }
-    for (size_t i = 1; i < widths.size(); ++i)
-        EXPECT_NE(widths[i], widths[i - 1]) << "showing " << i;
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
 }
 
@@ -265,7 +284,6 @@ TEST_F(FolderShowTest, ThePictureChangesOnlyAtEnabledDrawingPicks)
         if (picks.size() == 200)
             wnd.m_bStop = TRUE;
     });
-    SetSeedClock([] { return 99u; });
     auto wnd = Window(f);
     const unsigned styles = 0x0B7;   // the erasers, Squares, 3 Color Squares, Triangles
     SetStyles(*wnd, styles);
