@@ -139,6 +139,9 @@ bool Waiting()
 void Sleep(int ms)
 {
     XFlush(X().dpy);
+    // A flush that had to wait for the server may have read its events already.
+    if (XEventsQueued(X().dpy, QueuedAlready) > 0)
+        return;
     pollfd fds[2] = {{ConnectionNumber(X().dpy), POLLIN, 0}, {WakePipe()[0], POLLIN, 0}};
     poll(fds, 2, ms);
     char drain[64];

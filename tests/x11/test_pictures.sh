@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, through gdk-pixbuf: a PNG with an alpha channel laid over black, a
 # JPEG whose EXIF orientation turns it a quarter round, a BMP and a TIFF, each upright and
-# centred on black; a 48-megapixel JPEG shrunk to the screen.
+# centred on black; a 48-megapixel JPEG shrunk to the screen; a folder of pictures.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -53,4 +53,11 @@ left_edge_shown() {
 }
 wait_screen pictures-big 120 left_edge_shown || fail "the 48-megapixel picture is not shown"
 kill -TERM "$VORLIX_PID"; wait_exit 30
+note "a folder: its one picture, past a hidden folder and a link back to itself"
+folder=$work/folder
+mkdir -p "$folder/sub" "$folder/.hidden"
+cp "$SAMPLE" "$folder/sub/sample.gif"
+convert "$SAMPLE[0]" -negate "$folder/.hidden/other.gif"
+ln -s .. "$folder/sub/loop"
+expect_shown folder "$folder" "$SAMPLE[0]" 0
 echo "ok"
