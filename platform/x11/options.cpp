@@ -149,7 +149,8 @@ std::string UsageText(const std::string& program)
         "  -fullscreen          cover every monitor; ended by a key, a button or a movement\n"
         "\n"
         "Settings (they replace those of $XDG_CONFIG_HOME/vorlix/vorlix.conf):\n"
-        "  -picture PATH        the picture shown (GIF, JPEG, PNG, BMP, TIFF, ...)\n"
+        "  -picture PATH        the picture shown (GIF, JPEG, PNG, BMP or TIFF), or a folder\n"
+        "                       whose pictures are shown one per showing\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
         "  -granularity N       effect steps between presentations (50)\n";
     for (const StyleOption& s : kStyles) {

@@ -72,8 +72,7 @@ XImage* PlainImage(Surface& s, int width, int height)
     return image;
 }
 
-}  // namespace
-
+// The surface for drawing into the record's X window; null when its visual cannot be read.
 Surface* MakeSurface(WindowRecord& rec)
 {
     Connection& c = X();
@@ -94,6 +93,8 @@ Surface* MakeSurface(WindowRecord& rec)
     rec.surface = std::move(s);
     return rec.surface.get();
 }
+
+}  // namespace
 
 void ReleaseSurface(WindowRecord& rec)
 {

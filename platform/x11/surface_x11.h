@@ -31,7 +31,4 @@ struct Surface {
     void ReleaseImage();
 };
 
-// The surface for drawing into the record's X window; null when its visual cannot be read.
-Surface* MakeSurface(WindowRecord& rec);
-
 }  // namespace fw::x11

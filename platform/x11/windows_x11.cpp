@@ -8,8 +8,6 @@
 #include "system.h"
 #include "wnd.h"
 
-#include <X11/Xatom.h>
-
 #include <map>
 #include <set>
 #include <vector>

@@ -97,8 +97,9 @@ void ReleaseSurface(WindowRecord& rec);
 void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostDestroy(HWND hwnd);
 void WakeWindowThread();
-void ForgetHandle(HWND hwnd);
+// The windows messages may be posted to: a program window's from its making to its end.
 void AllowHandle(HWND hwnd);
+void ForgetHandle(HWND hwnd);
 
 // The end by SIGTERM, SIGINT or SIGHUP: the program's windows are destroyed, as if closed.
 void CatchEndSignals();
