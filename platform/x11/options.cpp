@@ -152,13 +152,14 @@ std::string UsageText(const std::string& program)
         "  -picture PATH        the picture shown (GIF, JPEG, PNG, BMP or TIFF), or a folder\n"
         "                       whose pictures are shown one per showing\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
-        "  -granularity N       effect steps between presentations (50)\n";
+        "  -granularity N       effect steps between presentations (50)\n"
+        "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
     for (const StyleOption& s : kStyles) {
-        std::string both = std::string("  -") + s.option + ", -no-" + s.option;
-        both.resize(std::max<size_t>(both.size() + 1, 23), ' ');
-        text += both + s.what + " on or off (on)\n";
+        std::string name = std::string("  -") + s.option;
+        name.resize(23, ' ');
+        text += name + s.what + "\n";
     }
-    text += "  -help                this text\n";
+    text += "\n  -help                this text\n";
     return text;
 }
 

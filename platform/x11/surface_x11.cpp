@@ -90,6 +90,10 @@ Surface* MakeSurface(WindowRecord& rec)
     MaskBits(attrs.visual->blue_mask, s->shift[0], s->bits[0]);
     MaskBits(attrs.visual->green_mask, s->shift[1], s->bits[1]);
     MaskBits(attrs.visual->red_mask, s->shift[2], s->bits[2]);
+    const unsigned long colours =
+        attrs.visual->red_mask | attrs.visual->green_mask | attrs.visual->blue_mask;
+    if (attrs.depth == 32)
+        s->opaque = 0xFFFFFFFFul & ~colours;
     rec.surface = std::move(s);
     return rec.surface.get();
 }
@@ -135,7 +139,7 @@ bool Surface::Fit()
 unsigned long Surface::Pixel(unsigned blue, unsigned green, unsigned red) const
 {
     const unsigned channel[3] = {blue, green, red};
-    unsigned long pixel = 0;
+    unsigned long pixel = opaque;
     for (int i = 0; i < 3; ++i)
         if (bits[i] > 0)
             pixel |= (bits[i] >= 8 ? (unsigned long)channel[i] << (bits[i] - 8)
@@ -149,7 +153,7 @@ void Surface::WriteRow(const unsigned char* bgr, int x, int y, int count)
     if (byteOrderBgrx) {
         uint32_t* out = reinterpret_cast<uint32_t*>(image->data + size_t(y) * image->bytes_per_line) + x;
         for (int i = 0; i < count; ++i, bgr += 3)
-            out[i] = bgr[0] | uint32_t(bgr[1]) << 8 | uint32_t(bgr[2]) << 16;
+            out[i] = uint32_t(opaque) | bgr[0] | uint32_t(bgr[1]) << 8 | uint32_t(bgr[2]) << 16;
         return;
     }
     for (int i = 0; i < count; ++i, bgr += 3)

@@ -14,6 +14,9 @@ struct Surface {
     // The visual's channels: each mask's lowest bit and width.
     int shift[3] = {};   // blue, green, red
     int bits[3] = {};
+    // The bits of a pixel that are none of the three: an alpha channel in a 32-bit visual, set so
+    // that a compositing desktop shows the pixels opaque.
+    unsigned long opaque = 0;
     bool byteOrderBgrx = false;   // 32-bit pixels of blue, green, red, unused byte, in that order,
                                   // in the order of this machine's words
 

@@ -53,11 +53,12 @@ wait_window() {
   done
   fail "no window of the program appeared"
 }
-# Makes a red window of the given size at the top left for the program to draw into; its id in
-# WINDOW_ID, its owner in WINDOW_PID (ending it destroys the window).
+# Makes a red window of the given size at the top left for the program to draw into (a third
+# argument 32 makes it of 32 bits with alpha); its id in WINDOW_ID, its owner in WINDOW_PID
+# (ending it destroys the window).
 make_window() {
   local out; out=$(mktemp)
-  "$TEST_WINDOW" make "$1" "$2" >"$out" &
+  "$TEST_WINDOW" make "$@" >"$out" &
   WINDOW_PID=$!
   local end=$((SECONDS + 30))
   until [ -s "$out" ]; do [ $SECONDS -lt $end ] || fail "no test window"; sleep 0.02; done

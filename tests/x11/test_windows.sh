@@ -29,6 +29,18 @@ wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE when the window went"
 note "ended $ELAPSED ms after the window went"
 
+note "a window of 32 bits, as a compositing desktop has: the picture and the black are opaque"
+make_window 400 300 32
+start_vorlix "$work/alpha.log" -window-id "$WINDOW_ID" -picture "$SAMPLE" "${ONLY_WIPE[@]}"
+wait_screen windows-alpha 60 same_part "$larger" 1% 400x300+0+0 || fail "the 32-bit window shows no picture"
+for at in "200 150" "2 150"; do
+  # shellcheck disable=SC2086
+  pixel=$("$TEST_WINDOW" pixel "$WINDOW_ID" $at)
+  [[ $pixel == 0xff* ]] || fail "pixel at $at is $pixel: not opaque"
+done
+kill -TERM "$VORLIX_PID"; wait_exit 30
+kill "$WINDOW_PID"; WINDOW_PID=""
+
 note "XSCREENSAVER_WINDOW names the window to draw into, even with -root"
 make_window 320 240
 XSCREENSAVER_WINDOW=$WINDOW_ID start_vorlix "$work/daemon.log" -root -picture "$SAMPLE" "${ONLY_WIPE[@]}"

@@ -97,7 +97,7 @@ TEST(Options, HelpNamesEveryOption)
     const std::string usage = fw::x11::UsageText("vorlix");
     for (const char* option :
          {"-window-id", "-root", "-fullscreen", "-picture", "-delay", "-granularity", "-tessell",
-          "-no-tessell", "-squares", "-3-color-squares", "-wipe", "-triangles",
+          "-no-NAME", "-squares", "-3-color-squares", "-wipe", "-triangles",
           "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-help",
           "XSCREENSAVER_WINDOW", "vorlix.conf"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
