@@ -65,6 +65,16 @@ make_window() {
   WINDOW_ID=$(cat "$out"); rm -f "$out"
 }
 
+# Starts an X server that picks its own display and names it once it takes connections.
+start_server() {
+  local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
+  "$@" -displayfd 3 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  SERVER_PID=$!
+  read -r SERVER_DISPLAY <"$fifo"
+  rm -f "$fifo"
+  [ -n "$SERVER_DISPLAY" ] || fail "$1 did not start"
+}
+
 screenshot() { import -window root "$SHOTS/$1.png" && echo "$SHOTS/$1.png"; }
 # The largest channel value of a picture, 0 to 255.
 max_value() { convert "$1" -format '%[fx:int(maxima*255+0.5)]' info:; }

@@ -5,15 +5,6 @@ source "$(dirname "$0")/lib.sh"
 work=$SHOTS/monitors
 rm -rf "$work"; mkdir -p "$work"
 
-# Starts an X server that picks its own display and names it once it takes connections.
-start_server() {
-  local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
-  "$@" -displayfd 3 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  SERVER_PID=$!
-  read -r SERVER_DISPLAY <"$fifo"
-  rm -f "$fifo"
-  [ -n "$SERVER_DISPLAY" ] || fail "$1 did not start"
-}
 start_server Xvfb -screen 0 2600x1200x24
 outer=$SERVER_PID
 DISPLAY=:$SERVER_DISPLAY start_server Xephyr -extension RANDR +xinerama -screen 1280x1024 \
