@@ -25,7 +25,7 @@ WindowRecord* OwnProgramWindow(::Window xwin, HWND& hwnd)
 void Exposed(HWND, WindowRecord& rec)
 {
     if (rec.pWnd)
-        rec.needsPaint = true;
+        MarkForPaint(rec);
 }
 
 // The X window is gone: what only knew of it goes, and the program windows drawn into it are
@@ -47,7 +47,7 @@ void Resized(::Window xwin, int width, int height)
         rec.width = width;
         rec.height = height;
         if (rec.pWnd)
-            rec.needsPaint = true;   // the class redraws the whole window on a new size
+            MarkForPaint(rec);   // the class redraws the whole window on a new size
     });
 }
 

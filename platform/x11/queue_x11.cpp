@@ -8,6 +8,7 @@
 #include "system.h"
 #include "wnd.h"
 
+#include <atomic>
 #include <csignal>
 #include <deque>
 #include <fcntl.h>
@@ -32,6 +33,7 @@ struct QueuedMessage {
 std::mutex g_lock;                      // guards the two below
 std::deque<QueuedMessage> g_queue;
 std::set<HWND> g_postable;              // windows that messages may be posted to
+std::atomic<size_t> g_queued{0};        // the queue's length, for a look without the lock
 
 bool g_quitPending = false;
 int g_quitCode = 0;
@@ -89,6 +91,7 @@ void Push(const QueuedMessage& m, bool first)
             g_queue.push_front(m);
         else
             g_queue.push_back(m);
+        g_queued = g_queue.size();
     }
     WakeWindowThread();
 }
@@ -100,19 +103,16 @@ bool Pop(QueuedMessage& m)
         return false;
     m = g_queue.front();
     g_queue.pop_front();
+    g_queued = g_queue.size();
     return true;
-}
-
-bool QueueEmpty()
-{
-    std::lock_guard<std::mutex> hold(g_lock);
-    return g_queue.empty();
 }
 
 // The events Xlib holds, and with a look those the server has sent since.
 void ReadEvents(bool look)
 {
     ::Display* dpy = X().dpy;
+    if (!look && QLength(dpy) == 0)
+        return;
     for (int n = XEventsQueued(dpy, look ? QueuedAfterFlush : QueuedAlready); n > 0;
          n = XEventsQueued(dpy, QueuedAlready)) {
         XEvent ev;
@@ -132,7 +132,7 @@ void HandleEndSignal()
 bool Waiting()
 {
     HandleEndSignal();
-    return !QueueEmpty() || g_quitPending || FirstToPaint() != nullptr;
+    return g_queued > 0 || g_quitPending || FirstToPaint() != nullptr;
 }
 
 // Sleeps until the X connection or the pipe has something, or for ms (-1: as long as it takes).

@@ -9,10 +9,12 @@
 
 namespace fw {
 
+// The coarse clock moves on every few milliseconds, as the system tick count does on Windows,
+// and costs a fraction of the fine one: the show reads it once per effect step.
 DWORD TickCount()
 {
     timespec now = {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
     return DWORD(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
 }
 

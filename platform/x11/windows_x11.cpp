@@ -20,6 +20,7 @@ std::map<HWND, WindowRecord> g_windows;
 std::set<std::string> g_classes;
 // X ids have their top three bits clear.
 uintptr_t g_nextInnerHandle = uintptr_t(1) << 30;
+bool g_bPaintAsked = false;   // a paint may be waiting
 
 const long kForeignEvents = StructureNotifyMask;
 const long kPaintedEvents = StructureNotifyMask | ExposureMask;
@@ -186,11 +187,21 @@ void ForEachOwnXWindow(const std::function<void(::Window)>& action)
             action(rec.xwin);
 }
 
+void MarkForPaint(WindowRecord& rec)
+{
+    rec.needsPaint = true;
+    g_bPaintAsked = true;
+}
+
+// Looked for once per effect step: the windows are gone through only when a paint was asked.
 HWND FirstToPaint()
 {
+    if (!g_bPaintAsked)
+        return nullptr;
     for (auto& [hwnd, rec] : g_windows)
         if (rec.needsPaint && rec.xwin)
             return hwnd;
+    g_bPaintAsked = false;
     return nullptr;
 }
 
@@ -258,7 +269,7 @@ BOOL Wnd::CreateEx(DWORD exStyle, const std::string& className, DWORD style, con
     if (made && (style & WS_VISIBLE)) {
         if (made->ownX)
             ShowOnTop(made->xwin, (exStyle & WS_EX_TOPMOST) != 0);
-        made->needsPaint = true;
+        MarkForPaint(*made);
     }
     return TRUE;
 }

@@ -84,8 +84,9 @@ void OnXEvent(XEvent& ev);
 void ForEachDrawnInto(::Window xwin, const std::function<void(HWND, WindowRecord&)>& action);
 // Every X window made for the program's windows.
 void ForEachOwnXWindow(const std::function<void(::Window)>& action);
-// A program window waiting for its paint, or null.
+// A program window waiting for its paint, or null; MarkForPaint asks for one.
 HWND FirstToPaint();
+void MarkForPaint(WindowRecord& rec);
 // The program windows without a program parent: what an end by signal destroys.
 void DestroyAllTopLevel();
 // The surface of a program window, released with the window.
