@@ -1,10 +1,12 @@
 // One presentation on X: a whole frame drawn into a full-screen window of the X11 backend and
 // waited for until the server has it on the screen, at full size and shrunk to half. Run it on
-// a server with and without the shared-memory extension (bench/x11/present.sh does both).
+// a server with and without the shared-memory extension (bench/x11/present.sh does both). And
+// the cost of the look for messages that every effect step makes.
 //   build/linux/present_bench [FRAMES] [WIDTH HEIGHT]
 #include "dc.h"
 #include "monitors.h"
 #include "surface_x11.h"
+#include "system.h"
 #include "wnd.h"
 
 #include <algorithm>
@@ -60,8 +62,15 @@ int main(int argc, char** argv)
     const double shrink = MedianMs(frames, [&] {
         fw::DrawDib(dc.m_hDC, half, whole, frame.data(), width, height, stride);
     });
+    const int looks = 10000000;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < looks; ++i)
+        fw::MessageWaiting();
+    const double look =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() / looks;
     const auto* surface = reinterpret_cast<fw::x11::Surface*>(dc.m_hDC);
-    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, shrunk to half %.2f ms (median of %d)\n",
-                width, height, surface && surface->shared ? "yes" : "no", copy, shrink, frames);
+    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, shrunk to half %.2f ms (median of %d);"
+                " a look for messages %.1f ns\n",
+                width, height, surface && surface->shared ? "yes" : "no", copy, shrink, frames, look);
     return 0;
 }
