@@ -36,4 +36,7 @@ protected:
 private:
     void OnAbout();
     void OnChooseGif();
+    void OnChooseFolder();
+    std::string PictureFolder() const;
+    void TakePath(const std::string& path);
 };

@@ -3,9 +3,9 @@
 // band of rows at a time, laid over black and turned upright by a JPEG's EXIF orientation.
 #include "picture.h"
 
+#include "com.h"
 #include "exif_orientation.h"
 #include "file.h"
-#include "system_dll.h"
 #include "system_message.h"
 #include "utf.h"
 
@@ -23,39 +23,10 @@ namespace fw {
 
 namespace {
 
-template <class T>
-class Com {
-public:
-    ~Com() { Reset(); }
-    T** Out() { Reset(); return &m_p; }
-    T* operator->() const { return m_p; }
-    T* Get() const { return m_p; }
-    void Reset()
-    {
-        if (m_p) m_p->Release();
-        m_p = nullptr;
-    }
-
-private:
-    T* m_p = nullptr;
-};
-
 // The converted band stays near this size, whatever the picture's.
 constexpr size_t kBandBytes = size_t(4) << 20;
 
 }  // namespace
-
-// The component library, found at the first picture that is not GIF.
-struct Ole {
-    decltype(CoInitializeEx)* initialize =
-        SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
-    decltype(CoUninitialize)* uninitialize =
-        SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
-    decltype(CoCreateInstance)* createInstance =
-        SystemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
-
-    bool Found() const { return initialize && uninitialize && createInstance; }
-};
 
 struct SystemPicture::Impl {
     Ole ole;
