@@ -51,4 +51,9 @@ std::optional<std::string> ChooseFileToOpen(HWND, const FileOpenRequest&)
     return std::nullopt;
 }
 
+std::optional<std::string> ChooseFolder(HWND, const std::string&)
+{
+    return std::nullopt;
+}
+
 }  // namespace fw
