@@ -1,7 +1,11 @@
 #include "exif_orientation.h"
 
+#include "file.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace fw {
 
@@ -73,6 +77,16 @@ int ExifOrientation(const unsigned char* data, size_t size)
         at += 2 + length;
     }
     return 1;
+}
+
+int FileExifOrientation(const std::string& utf8Path)
+{
+    std::FILE* file = OpenFileForRead(utf8Path);
+    if (!file) return 1;
+    std::vector<unsigned char> head(size_t(128) << 10);
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+    return ExifOrientation(head.data(), head.size());
 }
 
 Placement PlacementFor(int orientation, int64_t sw, int64_t sh)

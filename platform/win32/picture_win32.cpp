@@ -5,7 +5,6 @@
 
 #include "com.h"
 #include "exif_orientation.h"
-#include "file.h"
 #include "system_message.h"
 #include "utf.h"
 
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -58,16 +56,6 @@ struct SystemPicture::Impl {
 
     bool Upright() const { return KeepsSize(orientation); }
 
-    void ReadOrientation(const std::string& utf8Path)
-    {
-        std::FILE* file = OpenFileForRead(utf8Path);
-        if (!file) return;
-        std::vector<unsigned char> head(kExifSearchBytes);
-        head.resize(std::fread(head.data(), 1, head.size(), file));
-        std::fclose(file);
-        orientation = ExifOrientation(head.data(), head.size());
-    }
-
     // Whether the call succeeded; a failure is kept as the reason.
     bool Ok(HRESULT result)
     {
@@ -91,7 +79,7 @@ struct SystemPicture::Impl {
             return false;
         storedWidth = int(w);
         storedHeight = int(h);
-        ReadOrientation(utf8Path);
+        orientation = FileExifOrientation(utf8Path);
         return Ok(factory->CreateFormatConverter(converter.Out())) &&
                Ok(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                         WICBitmapDitherTypeNone, nullptr, 0.0,

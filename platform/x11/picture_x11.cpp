@@ -4,13 +4,8 @@
 #include "picture.h"
 
 #include "exif_orientation.h"
-#include "file.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
-
-#include <cstdio>
-#include <cstring>
-#include <vector>
 
 namespace fw {
 
@@ -19,16 +14,6 @@ struct SystemPicture::Impl {
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
-
-    void ReadOrientation()
-    {
-        std::FILE* file = OpenFileForRead(path);
-        if (!file) return;
-        std::vector<unsigned char> head(kExifSearchBytes);
-        head.resize(std::fread(head.data(), 1, head.size(), file));
-        std::fclose(file);
-        orientation = ExifOrientation(head.data(), head.size());
-    }
 
     // On failure, reason holds gdk-pixbuf's words for why.
     bool ReadPixels(unsigned char* out, std::string& reason)
@@ -88,7 +73,7 @@ bool SystemPicture::Open(const std::string& utf8Path)
     }
     m_impl->storedWidth = width;
     m_impl->storedHeight = height;
-    m_impl->ReadOrientation();
+    m_impl->orientation = FileExifOrientation(utf8Path);
     return true;
 }
 
