@@ -129,8 +129,8 @@ private:
     std::unique_ptr<PictureFolder> m_pFolder;   // the folder of pictures named, if one is
     std::unique_ptr<PictureLoad> m_pLoad;       // a load started and not yet taken
     bool m_bPictureDrawn = false;               // a style has drawn the picture in place
-    HWND m_hHost = nullptr;                 // the preview's parent
-    DWORD m_nHostLookTick = 0;
+    HWND m_hHost = nullptr;                     // the preview's parent
+    DWORD m_nHostLookTick = 0;                  // when EndIfHostGone last looked
 
     // The object outlives the handlers that run the show; its deletion waits for them.
     int m_nShowDepth = 0;

@@ -1,26 +1,11 @@
 /* Starts a command and watches the X screen until something other than black shows on it:
- * prints the milliseconds from the start to that first frame. The screen is read through
- * shared memory, so a look costs the server one copy and no transfer.
+ * prints the milliseconds from the start to that first frame.
  *   first_frame COMMAND [ARG...]     (DISPLAY names the screen; it must start black) */
-#define _POSIX_C_SOURCE 200809L
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
+#include "screen_image.h"
 
-#include <stdio.h>
 #include <stdlib.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
-
-static double Now(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 static int AnyLit(const XImage* image)
 {
@@ -39,28 +24,11 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: first_frame COMMAND [ARG...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(NULL);
-    if (!display || !XShmQueryExtension(display)) {
-        fprintf(stderr, "first_frame: no X display with shared memory\n");
+    Display* display;
+    Window root;
+    XImage* image = OpenScreenImage("first_frame", &display, &root);
+    if (!image)
         return 2;
-    }
-    const int screen = DefaultScreen(display);
-    const Window root = RootWindow(display, screen);
-    XShmSegmentInfo shm;
-    XImage* image = XShmCreateImage(display, DefaultVisual(display, screen),
-                                    (unsigned)DefaultDepth(display, screen), ZPixmap, NULL, &shm,
-                                    (unsigned)DisplayWidth(display, screen),
-                                    (unsigned)DisplayHeight(display, screen));
-    if (!image || image->bits_per_pixel != 32) {
-        fprintf(stderr, "first_frame: needs a 24-bit screen\n");
-        return 2;
-    }
-    shm.shmid = shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * image->height, IPC_CREAT | 0600);
-    shm.shmaddr = image->data = shmat(shm.shmid, NULL, 0);
-    shm.readOnly = False;
-    XShmAttach(display, &shm);
-    shmctl(shm.shmid, IPC_RMID, NULL);   /* gone once both sides detach */
-
     XShmGetImage(display, root, image, 0, 0, AllPlanes);
     if (AnyLit(image)) {
         fprintf(stderr, "first_frame: the screen is not black before the start\n");

@@ -2,24 +2,10 @@
  * the median gap and the longest, in milliseconds. A show presents at a steady pace; its longest
  * gap is where it paused, as at a change of picture.
  *   frame_gaps SECONDS     (DISPLAY names the screen) */
-#define _POSIX_C_SOURCE 200809L
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
+#include "screen_image.h"
 
 #include <stdint.h>
-#include <stdio.h>
 #include <stdlib.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
-#include <time.h>
-
-static double Now(void)
-{
-    struct timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 static uint64_t Hash(const XImage* image)
 {
@@ -44,27 +30,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const double length = atof(argv[1]) * 1e3;
-    Display* display = XOpenDisplay(NULL);
-    if (!display || !XShmQueryExtension(display)) {
-        fprintf(stderr, "frame_gaps: no X display with shared memory\n");
+    Display* display;
+    Window root;
+    XImage* image = OpenScreenImage("frame_gaps", &display, &root);
+    if (!image)
         return 2;
-    }
-    const int screen = DefaultScreen(display);
-    const Window root = RootWindow(display, screen);
-    XShmSegmentInfo shm;
-    XImage* image = XShmCreateImage(display, DefaultVisual(display, screen),
-                                    (unsigned)DefaultDepth(display, screen), ZPixmap, NULL, &shm,
-                                    (unsigned)DisplayWidth(display, screen),
-                                    (unsigned)DisplayHeight(display, screen));
-    if (!image) {
-        fprintf(stderr, "frame_gaps: no image of the screen\n");
-        return 2;
-    }
-    shm.shmid = shmget(IPC_PRIVATE, (size_t)image->bytes_per_line * image->height, IPC_CREAT | 0600);
-    shm.shmaddr = image->data = shmat(shm.shmid, NULL, 0);
-    shm.readOnly = False;
-    XShmAttach(display, &shm);
-    shmctl(shm.shmid, IPC_RMID, NULL);
 
     size_t count = 0, room = 1024;
     double* gaps = malloc(room * sizeof *gaps);
