@@ -30,6 +30,8 @@ measure() {
   echo "$line"
 }
 
+xvfb="" show=""
+trap 'kill $show $xvfb 2>/dev/null' EXIT
 for size in 1024x768 3840x2160; do
   fifo=$(mktemp -u); mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -42,6 +44,7 @@ for size in 1024x768 3840x2160; do
   sleep 2
   measure "$size native" "vorlix Xvfb" "$show" "$xvfb"
   kill $show; wait $show 2>/dev/null || true
+  show=""
 
   if [ -n "${WINEPREFIX:-}" ]; then
     source "$root/bench/show/show_settings.sh"
@@ -57,4 +60,5 @@ for size in 1024x768 3840x2160; do
     wineserver -k || true
   fi
   kill $xvfb; wait $xvfb 2>/dev/null || true
+  xvfb=""
 done

@@ -8,6 +8,8 @@ frames=${1:-100}
 size=${2:-1920x1080}
 bench=$root/build/linux/present_bench
 [ -x "$bench" ] || { echo "build $bench first (scripts/build)"; exit 2; }
+xvfb=""
+trap '[ -z "$xvfb" ] || kill $xvfb 2>/dev/null' EXIT
 for extension in "" "-extension MIT-SHM"; do
   fifo=$(mktemp -u); mkfifo "$fifo"
   # shellcheck disable=SC2086
@@ -16,4 +18,5 @@ for extension in "" "-extension MIT-SHM"; do
   read -r display <"$fifo"; rm -f "$fifo"
   DISPLAY=:$display "$bench" "$frames"
   kill $xvfb; wait $xvfb 2>/dev/null || true
+  xvfb=""
 done
