@@ -1,7 +1,11 @@
 #include "exif_orientation.h"
 
+#include "file.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace fw {
 
@@ -73,6 +77,31 @@ int ExifOrientation(const unsigned char* data, size_t size)
         at += 2 + length;
     }
     return 1;
+}
+
+int FileExifOrientation(const std::string& utf8Path)
+{
+    std::FILE* file = OpenFileForRead(utf8Path);
+    if (!file) return 1;
+    std::vector<unsigned char> head(size_t(128) << 10);
+    head.resize(std::fread(head.data(), 1, head.size(), file));
+    std::fclose(file);
+    return ExifOrientation(head.data(), head.size());
+}
+
+Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
+{
+    const int64_t w = KeepsSize(orientation) ? sw : sh;   // upright width
+    switch (orientation) {
+    case 2: return {sw - 1, -1, w};                 // mirrored left to right
+    case 3: return {(sh - 1) * w + sw - 1, -1, -w};  // turned half round
+    case 4: return {(sh - 1) * w, 1, -w};           // mirrored top to bottom
+    case 5: return {0, w, 1};                       // mirrored along the diagonal
+    case 6: return {sh - 1, w, -1};                 // to be turned a quarter clockwise
+    case 7: return {(sw - 1) * w + sh - 1, -w, -1}; // mirrored along the other diagonal
+    case 8: return {(sw - 1) * w, -w, 1};           // to be turned a quarter anticlockwise
+    default: return {0, 1, w};
+    }
 }
 
 }  // namespace fw

@@ -5,7 +5,6 @@
 
 #include "com.h"
 #include "exif_orientation.h"
-#include "file.h"
 #include "system_message.h"
 #include "utf.h"
 
@@ -15,7 +14,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -25,27 +23,6 @@ namespace {
 
 // The converted band stays near this size, whatever the picture's.
 constexpr size_t kBandBytes = size_t(4) << 20;
-
-// Where stored pixel (sx, sy) goes in the upright picture: origin + sx * stepX + sy * stepY,
-// in pixels, for EXIF orientations 1 to 8 (anything else counts as 1).
-struct Placement {
-    int64_t origin, stepX, stepY;
-};
-
-Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
-{
-    const int64_t w = orientation >= 5 && orientation <= 8 ? sh : sw;   // upright width
-    switch (orientation) {
-    case 2: return {sw - 1, -1, w};                 // mirrored left to right
-    case 3: return {(sh - 1) * w + sw - 1, -1, -w};  // turned half round
-    case 4: return {(sh - 1) * w, 1, -w};           // mirrored top to bottom
-    case 5: return {0, w, 1};                       // mirrored along the diagonal
-    case 6: return {sh - 1, w, -1};                 // to be turned a quarter clockwise
-    case 7: return {(sw - 1) * w + sh - 1, -w, -1}; // mirrored along the other diagonal
-    case 8: return {(sw - 1) * w, -w, 1};           // to be turned a quarter anticlockwise
-    default: return {0, 1, w};
-    }
-}
 
 }  // namespace
 
@@ -77,17 +54,7 @@ struct SystemPicture::Impl {
         if (comStarted) ole.uninitialize();
     }
 
-    bool Upright() const { return orientation < 5 || orientation > 8; }
-
-    void ReadOrientation(const std::string& utf8Path)
-    {
-        std::FILE* file = OpenFileForRead(utf8Path);
-        if (!file) return;
-        std::vector<unsigned char> head(kExifSearchBytes);
-        head.resize(std::fread(head.data(), 1, head.size(), file));
-        std::fclose(file);
-        orientation = ExifOrientation(head.data(), head.size());
-    }
+    bool Upright() const { return KeepsSize(orientation); }
 
     // Whether the call succeeded; a failure is kept as the reason.
     bool Ok(HRESULT result)
@@ -112,7 +79,7 @@ struct SystemPicture::Impl {
             return false;
         storedWidth = int(w);
         storedHeight = int(h);
-        ReadOrientation(utf8Path);
+        orientation = FileExifOrientation(utf8Path);
         return Ok(factory->CreateFormatConverter(converter.Out())) &&
                Ok(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
                                         WICBitmapDitherTypeNone, nullptr, 0.0,

@@ -1,0 +1,56 @@
+// Folders on Linux: a name that starts with a dot is hidden, and a backslash is a letter of a
+// name, not a separator.
+#include "folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace fw {
+
+bool IsFolder(const std::string& utf8Path)
+{
+    struct stat st;
+    return stat(utf8Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Links are followed to what they name, as the caller tells loops apart by FolderIdentity.
+bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
+{
+    DIR* dir = opendir(utf8Path.c_str());
+    if (!dir)
+        return false;
+    while (const dirent* d = readdir(dir)) {
+        const std::string name = d->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat st;
+        FolderEntry entry;
+        entry.name = name;
+        entry.isFolder = fstatat(dirfd(dir), d->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        entry.hidden = name[0] == '.';
+        entries.push_back(std::move(entry));
+    }
+    closedir(dir);
+    return true;
+}
+
+std::string FolderIdentity(const std::string& utf8Path)
+{
+    struct stat st;
+    if (stat(utf8Path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return "";
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+bool IsPathSeparator(char c)
+{
+    return c == '/';
+}
+
+char PathSeparator()
+{
+    return '/';
+}
+
+}  // namespace fw

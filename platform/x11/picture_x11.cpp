@@ -1,0 +1,96 @@
+// Pictures that are not GIF, through gdk-pixbuf: the first frame, laid over black and turned
+// upright by a JPEG's EXIF orientation, read by the program itself as on Windows. gdk-pixbuf
+// decodes the whole picture before it is copied, so the decoder's memory is the picture's.
+#include "picture.h"
+
+#include "exif_orientation.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+namespace fw {
+
+struct SystemPicture::Impl {
+    std::string path;
+    int storedWidth = 0;
+    int storedHeight = 0;
+    int orientation = 1;
+
+    // On failure, reason holds gdk-pixbuf's words for why.
+    bool ReadPixels(unsigned char* out, std::string& reason)
+    {
+        GError* error = nullptr;
+        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
+        if (error) {
+            reason = error->message;
+            g_error_free(error);
+        }
+        if (!pixbuf) return false;
+        const bool ok = gdk_pixbuf_get_width(pixbuf) == storedWidth &&
+                        gdk_pixbuf_get_height(pixbuf) == storedHeight &&
+                        gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB &&
+                        gdk_pixbuf_get_bits_per_sample(pixbuf) == 8;
+        if (ok) Copy(pixbuf, out);
+        g_object_unref(pixbuf);
+        return ok;
+    }
+
+    void Copy(GdkPixbuf* pixbuf, unsigned char* out) const
+    {
+        const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+        const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
+        const size_t stride = size_t(gdk_pixbuf_get_rowstride(pixbuf));
+        const unsigned char* pixels = gdk_pixbuf_read_pixels(pixbuf);
+        const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
+        for (int y = 0; y < storedHeight; ++y) {
+            const unsigned char* src = pixels + size_t(y) * stride;
+            int64_t pixel = at.origin + int64_t(y) * at.stepY;
+            for (int x = 0; x < storedWidth; ++x, src += channels, pixel += at.stepX) {
+                unsigned char* dst = out + pixel * 3;
+                const unsigned a = alpha ? src[3] : 255;
+                // Red, green, blue in the picture; blue, green, red in the buffers; over black.
+                for (int c = 0; c < 3; ++c)
+                    dst[c] = a == 255 ? src[2 - c]
+                                      : static_cast<unsigned char>((src[2 - c] * a + 127) / 255);
+            }
+        }
+    }
+};
+
+SystemPicture::SystemPicture() : m_impl(new Impl) {}
+SystemPicture::~SystemPicture() = default;
+
+// Only the size is read here, so that a picture too large for the memory is refused before it
+// is decoded.
+bool SystemPicture::Open(const std::string& utf8Path)
+{
+    m_impl.reset(new Impl);
+    m_impl->path = utf8Path;
+    m_reason.clear();
+    int width = 0, height = 0;
+    if (!gdk_pixbuf_get_file_info(utf8Path.c_str(), &width, &height) || width < 1 || height < 1) {
+        m_reason = "gdk-pixbuf does not know this kind of picture.";
+        return false;
+    }
+    m_impl->storedWidth = width;
+    m_impl->storedHeight = height;
+    m_impl->orientation = FileExifOrientation(utf8Path);
+    return true;
+}
+
+int SystemPicture::Width() const
+{
+    return KeepsSize(m_impl->orientation) ? m_impl->storedWidth : m_impl->storedHeight;
+}
+
+int SystemPicture::Height() const
+{
+    return KeepsSize(m_impl->orientation) ? m_impl->storedHeight : m_impl->storedWidth;
+}
+
+bool SystemPicture::ReadPixels(unsigned char* out)
+{
+    m_reason.clear();
+    return m_impl->ReadPixels(out, m_reason);
+}
+
+}  // namespace fw

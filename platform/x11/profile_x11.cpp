@@ -1,0 +1,56 @@
+// The profile operations on the settings file: every read reads the file again, as every
+// registry call opens its key again, and creates nothing. The program never writes the file:
+// it is the user's.
+#include "profile.h"
+
+#include "settings_file.h"
+
+namespace fw {
+
+namespace {
+
+const char kNotWritten[] = "The settings file is written by hand, not by the program.";
+
+// The key path's last two levels, the profile and the section, are the folder and the name.
+std::optional<std::string> Lookup(const KeyPath& path, const std::string& name)
+{
+    if (std::optional<std::string> given = x11::SettingOverride(name))
+        return given;
+    if (path.size() < 2)
+        return std::nullopt;
+    const std::string file = x11::SettingsFilePath(path[path.size() - 2], path.back());
+    return x11::FindSetting(x11::ReadSettingsFile(file), name);
+}
+
+}  // namespace
+
+std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess)
+{
+    std::optional<std::string> value = Lookup(path, name);
+    return value ? x11::ParseSettingNumber(*value) : std::nullopt;
+}
+
+// A leading ~/ stands for the home folder, as a path stored for expansion has its variables
+// expanded on Windows.
+std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
+                                             KeyAccess)
+{
+    std::optional<std::string> value = Lookup(path, name);
+    if (value && value->compare(0, 2, "~/") == 0)
+        value = x11::HomeFolder() + value->substr(1);
+    return value;
+}
+
+bool ProfileWriteInt(const KeyPath&, const std::string&, int, std::string& error)
+{
+    error = kNotWritten;
+    return false;
+}
+
+bool ProfileWriteString(const KeyPath&, const std::string&, const std::string&, std::string& error)
+{
+    error = kNotWritten;
+    return false;
+}
+
+}  // namespace fw

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Pictures that are not GIF, through gdk-pixbuf: a PNG with an alpha channel laid over black, a
+# JPEG whose EXIF orientation turns it a quarter round, a BMP and a TIFF, each upright and
+# centred on black; a 48-megapixel JPEG shrunk to the screen; a folder of pictures.
+source "$(dirname "$0")/lib.sh"
+work=$SHOTS/pictures
+rm -rf "$work"; mkdir -p "$work"
+
+# Shows the picture and waits for a screenshot of the expected one centred on black; fuzz is
+# the colour distance a pixel may be off by (a JPEG decoder's own rounding, 0 for the others).
+expect_shown() {
+  local name=$1 file=$2 upright=$3 fuzz=$4
+  convert -size 1024x768 xc:black \( "$upright" -background black -alpha remove \) \
+    -gravity center -composite -depth 8 "$work/$name-expected.png"
+  start_vorlix "$work/$name.log" -fullscreen -picture "$file" "${ONLY_WIPE[@]}"
+  wait_screen "pictures-$name" 60 same_picture "$work/$name-expected.png" "$fuzz" \
+    || fail "$name: no screenshot shows the picture centred on black"
+  kill -TERM "$VORLIX_PID"; wait_exit 30
+  note "$name shown upright and centred"
+}
+
+convert rose: -resize 200% "$work/rose.png"
+convert "$work/rose.png" -alpha set -channel A -fx '0.1 + 0.9 * i / w' +channel -depth 8 "$work/alpha.png"
+# Over black, each channel c with alpha a is c * a / 255 rounded to the nearest.
+convert "$work/alpha.png" -depth 8 txt:- | awk -F'[(),: ]+' '
+  NR == 1 { print "# ImageMagick pixel enumeration: 140,92,255,srgb"; next }
+  { printf "%s,%s: (%d,%d,%d)\n", $1, $2, int($3 * $6 / 255 + 0.5), int($4 * $6 / 255 + 0.5),
+                                    int($5 * $6 / 255 + 0.5) }' >"$work/over-black.txt"
+convert "$work/over-black.txt" "$work/over-black.png"
+expect_shown png "$work/alpha.png" "$work/over-black.png" 0
+
+# Orientation 6: the stored picture is turned a quarter clockwise to stand upright.
+convert "$work/rose.png" -strip -quality 95 "$work/plain.jpg"
+{ head -c 2 "$work/plain.jpg"
+  printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
+  printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
+  tail -c +3 "$work/plain.jpg"; } >"$work/turned.jpg"
+[ "$(identify -format '%[orientation]' "$work/turned.jpg")" = RightTop ] || fail "no orientation 6"
+convert "$work/turned.jpg" -auto-orient "$work/turned-upright.png"
+expect_shown jpeg "$work/turned.jpg" "$work/turned-upright.png" 4%
+
+convert "$work/rose.png" BMP3:"$work/rose.bmp"
+expect_shown bmp "$work/rose.bmp" "$work/rose.png" 0
+convert "$work/rose.png" -compress lzw "$work/rose.tif"
+expect_shown tiff "$work/rose.tif" "$work/rose.png" 0
+
+note "a 48-megapixel JPEG shrunk to the screen: its left edge white at the top, navy below"
+convert -size 8000x6000 gradient:white-navy -quality 90 "$work/big.jpg"
+start_vorlix "$work/big.log" -fullscreen -picture "$work/big.jpg" "${ONLY_WIPE[@]}" -granularity 50
+left_edge_shown() {
+  [[ $(convert "$1" -format '%[pixel:p{2,2}] %[pixel:p{2,765}]' info:) =~ \
+     ^srgb\([0-9]+,[0-9]+,25[0-5]\)\ srgb\(0,0,1[23][0-9]\)$ ]]
+}
+wait_screen pictures-big 120 left_edge_shown || fail "the 48-megapixel picture is not shown"
+kill -TERM "$VORLIX_PID"; wait_exit 30
+note "a folder: its one picture, past a hidden folder and a link back to itself"
+folder=$work/folder
+mkdir -p "$folder/sub" "$folder/.hidden"
+cp "$SAMPLE" "$folder/sub/sample.gif"
+convert "$SAMPLE[0]" -negate "$folder/.hidden/other.gif"
+ln -s .. "$folder/sub/loop"
+expect_shown folder "$folder" "$SAMPLE[0]" 0
+echo "ok"

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# With the real daemon: the program installed as a display mode, a home whose .xscreensaver names
+# only it; -activate shows the picture exact and centred, -deactivate ends it and leaves no
+# process of the program behind. The daemon launches no display mode as root, so a root run
+# starts it as nobody.
+source "$(dirname "$0")/lib.sh"
+work=$SHOTS/xscreensaver
+rm -rf "$work"; mkdir -p "$work"
+
+place=$(mktemp -d)
+chmod 755 "$place"
+prefix=$place/prefix
+cmake --install "$ROOT/build/linux" --prefix "$prefix" >"$work/install.log" || fail "install failed"
+mode=$prefix/libexec/xscreensaver/vorlix
+for f in "$mode" "$prefix/share/xscreensaver/config/vorlix.xml" "$prefix/share/man/man6/vorlix.6"; do
+  [ -f "$f" ] || fail "not installed: $f"
+done
+cp "$SAMPLE" "$place/sample.gif"
+home=$place/home
+mkdir -p "$home"
+cat >"$home/.xscreensaver" <<CONF
+mode: one
+selected: 0
+lock: False
+splash: False
+fade: False
+unfade: False
+timeout: 10:00:00
+programs: $mode -root -picture $place/sample.gif ${ONLY_WIPE[*]} \n
+CONF
+chmod -R a+rwX "$place"
+
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+export HOME=$home
+"${as_user[@]}" xscreensaver -no-splash >"$work/daemon.log" 2>&1 &
+daemon=$!
+trap 'finish; xscreensaver-command -exit >/dev/null 2>&1; kill $daemon 2>/dev/null; wait $daemon 2>/dev/null; rm -rf "$place"' EXIT
+end=$((SECONDS + 30))
+until xscreensaver-command -time >/dev/null 2>&1; do
+  [ $SECONDS -lt $end ] || fail "the daemon did not answer: $(cat "$work/daemon.log")"
+  sleep 0.1
+done
+
+expected=$work/expected.png
+centred_on_black "$SAMPLE" 1024 768 "$expected"
+xscreensaver-command -activate >/dev/null || fail "-activate failed"
+wait_screen xscreensaver-shown 60 same_picture "$expected" 0 \
+  || fail "no screenshot shows the picture centred on black; daemon: $(cat "$work/daemon.log")"
+pgrep -f "^$mode " >/dev/null || fail "the shown picture is not the program's"
+
+xscreensaver-command -deactivate >/dev/null || fail "-deactivate failed"
+end=$((SECONDS + 30))
+while pgrep -f "^$mode " >/dev/null; do
+  [ $SECONDS -lt $end ] || fail "the program is still running after -deactivate"
+  sleep 0.05
+done
+note "-deactivate ended the program"
+echo "ok"

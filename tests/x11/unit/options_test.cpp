@@ -1,0 +1,104 @@
+// The Linux program's command line: where it runs, the settings it gives, and what it refuses.
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+using fw::x11::Launch;
+using fw::x11::ParseOptions;
+
+namespace {
+
+Launch Parse(std::vector<std::string> args, const char* daemonWindow = nullptr)
+{
+    args.insert(args.begin(), "vorlix");
+    return ParseOptions(args, daemonWindow);
+}
+
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+}  // namespace
+
+TEST(Options, WhereItRuns)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* daemonWindow;
+        Launch::Run run;
+        unsigned long window;
+    } cases[] = {
+        {{}, nullptr, Launch::kOwnWindow, 0},
+        {{"-fullscreen"}, nullptr, Launch::kFullScreen, 0},
+        {{"-root"}, nullptr, Launch::kRoot, 0},
+        {{"-window-id", "0x1a00003"}, nullptr, Launch::kWindow, 0x1a00003},
+        {{"--window-id", "4194307"}, nullptr, Launch::kWindow, 4194307},
+        {{}, "0x600008", Launch::kWindow, 0x600008},
+        // The daemon's window is the virtual root; a window or the full screen named wins.
+        {{"-root"}, "0x600008", Launch::kWindow, 0x600008},
+        {{"-window-id", "0x42"}, "0x600008", Launch::kWindow, 0x42},
+        {{"-fullscreen"}, "0x600008", Launch::kFullScreen, 0},
+        {{"-root", "-fullscreen"}, nullptr, Launch::kFullScreen, 0},
+        {{}, "", Launch::kOwnWindow, 0},
+    };
+    for (const Case& c : cases) {
+        const Launch l = Parse(c.args, c.daemonWindow);
+        EXPECT_EQ(l.error, "") << testing::PrintToString(c.args);
+        EXPECT_EQ(l.run, c.run) << testing::PrintToString(c.args);
+        EXPECT_EQ(l.window, c.window) << testing::PrintToString(c.args);
+    }
+}
+
+TEST(Options, SettingsByTheirRegistryNames)
+{
+    const Launch l = Parse({"-delay", "0", "--granularity", "0x10", "-picture", "/p/a b.jpg",
+                            "-no-tessell", "-squares", "-no-3-color-squares", "-wipe",
+                            "-no-triangles", "-3-color-triangles", "-no-erase-wipe",
+                            "-erase-squares", "--no-erase-triangles", "-delay", "-5"});
+    ASSERT_EQ(l.error, "");
+    const Settings expected = {
+        {"Delay", "0"},          {"Granularity", "0x10"},     {"GIFName", "/p/a b.jpg"},
+        {"DoTessell", "0"},      {"DoSquare", "1"},           {"DoPlanarSquare", "0"},
+        {"DoWipe", "1"},         {"DoTriangles", "0"},        {"DoPlanarTriangles", "1"},
+        {"EraseWipe", "0"},      {"EraseSquares", "1"},       {"EraseTriangles", "0"},
+        {"Delay", "-5"},
+    };
+    EXPECT_EQ(l.settings, expected);
+    EXPECT_FALSE(l.help);
+}
+
+TEST(Options, Refused)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* daemonWindow;
+        const char* error;
+    } cases[] = {
+        {{"-bogus"}, nullptr, "unknown option: -bogus"},
+        {{"picture.gif"}, nullptr, "unknown option: picture.gif"},
+        {{"-no-fullscreen"}, nullptr, "unknown option: -no-fullscreen"},
+        {{"-delay"}, nullptr, "option -delay needs a value"},
+        {{"-picture"}, nullptr, "option -picture needs a value"},
+        {{"-delay", "fast"}, nullptr, "not a number for -delay: fast"},
+        {{"-granularity", "5000000000"}, nullptr, "not a number for -granularity: 5000000000"},
+        {{"-granularity", ""}, nullptr, "not a number for -granularity: "},
+        {{"-window-id", "0"}, nullptr, "not a window id: 0"},
+        {{"-window-id", "0x"}, nullptr, "not a window id: 0x"},
+        {{"-window-id", "12ab"}, nullptr, "not a window id: 12ab"},
+        {{"-window-id", "0x20000000"}, nullptr, "not a window id: 0x20000000"},
+        {{}, "garbage", "XSCREENSAVER_WINDOW is not a window id: garbage"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Parse(c.args, c.daemonWindow).error, c.error) << testing::PrintToString(c.args);
+}
+
+TEST(Options, HelpNamesEveryOption)
+{
+    EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_TRUE(Parse({"-h"}).help);
+    const std::string usage = fw::x11::UsageText("vorlix");
+    for (const char* option :
+         {"-window-id", "-root", "-fullscreen", "-picture", "-delay", "-granularity", "-tessell",
+          "-no-NAME", "-squares", "-3-color-squares", "-wipe", "-triangles",
+          "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-help",
+          "XSCREENSAVER_WINDOW", "vorlix.conf"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
