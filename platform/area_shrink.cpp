@@ -83,12 +83,10 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
     std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[room]);
     if (!column)
         return false;
-    // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40);
-    // dividing is a multiply by its reciprocal in 48-bit fixed point.
-    const int kShift = 48;
+    // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40); the
+    // mean rounds to the nearest, a half up.
     const uint64_t total = (uint64_t)ax.n * (uint64_t)ay.n;
-    const uint64_t reciprocal = ((1ull << kShift) + total / 2) / total;
-    const uint64_t half = 1ull << (kShift - 1);
+    const uint64_t half = total / 2;
     for (int y = y0; y < y1; ++y) {
         // The rows of this destination row, weighted, per source column and channel.
         std::fill(column.get(), column.get() + room, 0u);
@@ -105,9 +103,9 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
                 g += (uint64_t)*w * s[1];
                 r += (uint64_t)*w * s[2];
             }
-            o[0] = (unsigned char)((b * reciprocal + half) >> kShift);
-            o[1] = (unsigned char)((g * reciprocal + half) >> kShift);
-            o[2] = (unsigned char)((r * reciprocal + half) >> kShift);
+            o[0] = (unsigned char)((b + half) / total);
+            o[1] = (unsigned char)((g + half) / total);
+            o[2] = (unsigned char)((r + half) / total);
         }
     }
     return true;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -72,6 +74,57 @@ TEST(AreaShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers)
                                 AreaMean(src, c.w, c.h, x, y, k), 0.5 + 1e-6)
                         << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h << " at " << x
                         << "," << y << " byte " << k;
+    }
+}
+
+// The exact weighted sum under destination pixel (x, y), in the units of both axes: source
+// pixel i spans i*m .. (i+1)*m and destination pixel x spans x*n .. (x+1)*n, n / m being the
+// sizes' ratio in lowest terms; the mean is this sum over nx * ny.
+uint64_t AreaSum(Picture& src, int w, int h, int x, int y, int k)
+{
+    const int64_t gx = std::gcd(src.width, w), gy = std::gcd(src.height, h);
+    const int64_t nx = src.width / gx, mx = w / gx, ny = src.height / gy, my = h / gy;
+    auto overlap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+        return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+    };
+    uint64_t sum = 0;
+    for (int j = 0; j < src.height; ++j)
+        for (int i = 0; i < src.width; ++i)
+            sum += (uint64_t)(overlap(i * mx, (i + 1) * mx, x * nx, (x + 1) * nx) *
+                              overlap(j * my, (j + 1) * my, y * ny, (y + 1) * ny)) *
+                   src.At(i, j, k);
+    return sum;
+}
+
+// A mean that lands on a half rounds up; totals that are no power of two (6, 12, 18, 28) have
+// no exact reciprocal to lean on.
+TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
+{
+    struct Case {
+        int sw, sh, w, h;
+    } cases[] = {
+        {3, 2, 2, 1},     // 3 * 2 units
+        {40, 30, 30, 20}, // 4 * 3
+        {30, 30, 20, 25}, // 3 * 6
+        {35, 20, 10, 15}, // 7 * 4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
+        const uint64_t total = (uint64_t)(c.sw / std::gcd(c.sw, c.w)) * (c.sh / std::gcd(c.sh, c.h));
+        int halves = 0;
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            Picture src = Noise(c.sw, c.sh, seed);
+            std::vector<unsigned char> out = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const uint64_t sum = AreaSum(src, c.w, c.h, x, y, k);
+                        halves += 2 * (sum % total) == total;
+                        ASSERT_EQ(out[((size_t)y * c.w + x) * 3 + k], (2 * sum + total) / (2 * total))
+                            << "at " << x << "," << y << " byte " << k << ", sum " << sum;
+                    }
+        }
+        EXPECT_GT(halves, 0);
     }
 }
 
