@@ -1,4 +1,8 @@
+// The shrink by averaging: sizes the vector registers can take go to area_shrink_fast.cpp; any
+// other is summed here in 32- and 64-bit integers, to the same means.
 #include "area_shrink.h"
+
+#include "area_shrink_fast.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,21 +13,6 @@
 namespace fw {
 
 namespace {
-
-// One axis, in units that make both sizes whole: source pixel i spans units i*m .. (i+1)*m and
-// destination pixel d the units d*n .. (d+1)*n, n and m being the two sizes divided by their
-// greatest common divisor. A destination pixel thus weighs n units in all.
-struct Axis {
-    int64_t n, m;
-
-    Axis(int src, int dst) : n(src / std::gcd(src, dst)), m(dst / std::gcd(src, dst)) {}
-    int First(int d) const { return (int)(d * n / m); }
-    int End(int d) const { return (int)(((d + 1) * n + m - 1) / m); }
-    uint32_t Weight(int i, int d) const
-    {
-        return (uint32_t)(std::min((i + 1) * m, (d + 1) * n) - std::max(i * m, d * n));
-    }
-};
 
 // For each of destination columns x0 .. x1 - 1: its first source column, counted from the
 // first one of x0, and the weights of taps source columns from there. Every column has as many
@@ -73,6 +62,8 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
     if (x0 >= x1 || y0 >= y1)
         return true;
     const Axis ax(src.width, dstWidth), ay(src.height, dstHeight);
+    if (ShrinkPartFast(src, ax, ay, x0, y0, x1, y1, out, outStride))
+        return true;
     ColumnTaps taps;
     if (!taps.Make(ax, x0, x1))
         return false;

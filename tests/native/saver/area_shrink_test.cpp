@@ -87,26 +87,35 @@ uint64_t AreaSum(Picture& src, int w, int h, int x, int y, int k)
     auto overlap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
         return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
     };
+    // Every pixel that can overlap, by the plain scale, and one more on each side.
+    const int i0 = std::max(0, x * src.width / w - 1), i1 = std::min(src.width, (x + 1) * src.width / w + 2);
+    const int j0 = std::max(0, y * src.height / h - 1), j1 = std::min(src.height, (y + 1) * src.height / h + 2);
     uint64_t sum = 0;
-    for (int j = 0; j < src.height; ++j)
-        for (int i = 0; i < src.width; ++i)
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i)
             sum += (uint64_t)(overlap(i * mx, (i + 1) * mx, x * nx, (x + 1) * nx) *
                               overlap(j * my, (j + 1) * my, y * ny, (y + 1) * ny)) *
                    src.At(i, j, k);
     return sum;
 }
 
-// A mean that lands on a half rounds up; totals that are no power of two (6, 12, 18, 28) have
-// no exact reciprocal to lean on.
+// A mean that lands on a half rounds up; totals that are no power of two (6, 12, 18, 28, ...)
+// have no exact reciprocal to lean on. The sizes take both ways of shrinking: the one in vector
+// registers, in blocks of 128 columns with sums of 16 source values, and the general one.
 TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
 {
     struct Case {
         int sw, sh, w, h;
     } cases[] = {
-        {3, 2, 2, 1},     // 3 * 2 units
-        {40, 30, 30, 20}, // 4 * 3
-        {30, 30, 20, 25}, // 3 * 6
-        {35, 20, 10, 15}, // 7 * 4
+        {3, 2, 2, 1},      // 3 * 2 units
+        {40, 30, 30, 20},  // 4 * 3
+        {30, 30, 20, 25},  // 3 * 6
+        {35, 20, 10, 15},  // 7 * 4
+        {750, 12, 450, 10},  // 5 * 6: three whole blocks and 66 columns, none a multiple of 16
+        {6, 4, 4, 2},      // 3 * 2, 18 source values in all
+        {70, 16, 10, 2},   // 7 * 8: eight source columns to a pixel
+        {50, 80, 10, 8},   // 5 * 10: 1 / 100 in single precision lies below it
+        {132, 62, 2, 31},  // 66 * 2: too many columns for the registers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
@@ -145,6 +154,25 @@ TEST(AreaShrinkTest, APartIsTheSameAsTheWhole)
     const int w = 163, h = 97;
     const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
     const int parts[][4] = {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}};
+    for (const auto& p : parts) {
+        const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
+        const int pw = p[2] - p[0];
+        for (int y = p[1]; y < p[3]; ++y)
+            for (int i = 0; i < pw * 3; ++i)
+                ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
+                          whole[((size_t)y * w + p[0]) * 3 + i])
+                    << p[0] << "," << p[1] << " row " << y << " byte " << i;
+    }
+}
+
+// The same on sizes shrunk in vector registers, with parts that start and end inside blocks of
+// 128 columns and span several.
+TEST(AreaShrinkTest, APartIsTheSameAsTheWholeInBlocks)
+{
+    const Picture src = Noise(750, 300, 5);
+    const int w = 450, h = 180;
+    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
+    const int parts[][4] = {{0, 0, 1, 1}, {449, 179, 450, 180}, {37, 3, 301, 9}, {128, 100, 256, 101}};
     for (const auto& p : parts) {
         const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
         const int pw = p[2] - p[0];
