@@ -6,9 +6,17 @@
 
 void CSaverWnd::PumpWaitingMessage()
 {
+    PumpWaitingMessage(nullptr, nullptr);
+}
+
+void CSaverWnd::PumpWaitingMessage(void (*write)(void*), void* context)
+{
     ++m_nPumpCalls;   // lets the scheduler see whether an effect made any step
-    if (fw::MessageWaiting())
-        fw::App::Get()->PumpMessage();
+    if (!fw::MessageWaiting())
+        return;
+    if (write)
+        write(context);
+    fw::App::Get()->PumpMessage();
 }
 
 void CSaverWnd::ShowWork()

@@ -52,6 +52,9 @@ public:
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
     void PumpWaitingMessage();
+    // The same for an effect that holds writes back: they are made (write(context)) before a
+    // waiting message is handled, since its handler may present the frame.
+    void PumpWaitingMessage(void (*write)(void*), void* context);
     void BusyWait();
     // One step of an effect loop for the granularity counter: after every m_nGranularity + 1
     // steps, present (while the window exists and no stop is asked) and pause.
