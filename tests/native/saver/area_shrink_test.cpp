@@ -147,40 +147,32 @@ TEST(AreaShrinkTest, FlatColoursStayExact)
     }
 }
 
-// What a presentation of part of the frame draws is what the whole would draw there.
+// What a presentation of part of the frame draws is what the whole would draw there: on sizes
+// summed in general, and on sizes shrunk in vector registers, with parts that start and end
+// inside blocks of 128 columns and span several.
 TEST(AreaShrinkTest, APartIsTheSameAsTheWhole)
 {
-    const Picture src = Noise(300, 200, 7);
-    const int w = 163, h = 97;
-    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
-    const int parts[][4] = {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}};
-    for (const auto& p : parts) {
-        const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
-        const int pw = p[2] - p[0];
-        for (int y = p[1]; y < p[3]; ++y)
-            for (int i = 0; i < pw * 3; ++i)
-                ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
-                          whole[((size_t)y * w + p[0]) * 3 + i])
-                    << p[0] << "," << p[1] << " row " << y << " byte " << i;
-    }
-}
-
-// The same on sizes shrunk in vector registers, with parts that start and end inside blocks of
-// 128 columns and span several.
-TEST(AreaShrinkTest, APartIsTheSameAsTheWholeInBlocks)
-{
-    const Picture src = Noise(750, 300, 5);
-    const int w = 450, h = 180;
-    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
-    const int parts[][4] = {{0, 0, 1, 1}, {449, 179, 450, 180}, {37, 3, 301, 9}, {128, 100, 256, 101}};
-    for (const auto& p : parts) {
-        const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
-        const int pw = p[2] - p[0];
-        for (int y = p[1]; y < p[3]; ++y)
-            for (int i = 0; i < pw * 3; ++i)
-                ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
-                          whole[((size_t)y * w + p[0]) * 3 + i])
-                    << p[0] << "," << p[1] << " row " << y << " byte " << i;
+    struct Case {
+        int sw, sh, w, h;
+        int parts[4][4];
+    } cases[] = {
+        {300, 200, 163, 97, {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}}},
+        {750, 300, 450, 180,
+         {{0, 0, 1, 1}, {449, 179, 450, 180}, {37, 3, 301, 9}, {128, 100, 256, 101}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
+        const Picture src = Noise(c.sw, c.sh, 7);
+        const std::vector<unsigned char> whole = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+        for (const auto& p : c.parts) {
+            const std::vector<unsigned char> part = Shrink(src, c.w, c.h, p[0], p[1], p[2], p[3]);
+            const int pw = p[2] - p[0];
+            for (int y = p[1]; y < p[3]; ++y)
+                for (int i = 0; i < pw * 3; ++i)
+                    ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
+                              whole[((size_t)y * c.w + p[0]) * 3 + i])
+                        << p[0] << "," << p[1] << " row " << y << " byte " << i;
+        }
     }
 }
 
