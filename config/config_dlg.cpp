@@ -2,7 +2,10 @@
 
 #include "config/about_dlg.h"
 #include "config/dialog_ids.h"
+#include "image/picture_kinds.h"
 #include "platform/file_dialog.h"
+#include "platform/folder.h"
+#include "platform/folder_dialog.h"
 
 CConfigDlg::CConfigDlg(HWND hParent) : fw::Dialog(IDD_CONFIG, hParent)
 {
@@ -42,7 +45,14 @@ void CConfigDlg::OnOK()
 {
     if (HasItem(IDC_GRANULARITY))
         m_nGranularity = TrackbarGetPos(IDC_GRANULARITY);
-    fw::Dialog::OnOK();
+    if (!UpdateData(TRUE))
+        return;
+    std::string why;
+    if (m_save && !m_save(*this, why)) {
+        ShowMessage("The settings could not be saved." + (why.empty() ? "" : "\n\n" + why));
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 BOOL CConfigDlg::OnCommand(int id)
@@ -53,6 +63,9 @@ BOOL CConfigDlg::OnCommand(int id)
         return TRUE;
     case IDC_CHOOSE_GIF:
         OnChooseGif();
+        return TRUE;
+    case IDC_CHOOSE_FOLDER:
+        OnChooseFolder();
         return TRUE;
     default:
         return FALSE;
@@ -66,21 +79,41 @@ void CConfigDlg::OnAbout()
     about.DoModal();
 }
 
-// The path goes into the member at once; it is stored only if the dialog then ends with OK.
-void CConfigDlg::OnChooseGif()
+// The folder named, or the one that holds the file named; empty when neither exists.
+std::string CConfigDlg::PictureFolder() const
 {
-    fw::FileOpenRequest request;
-    request.filter =
-        "GIF Files (*.gif)|*.gif|"
-        "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
-        "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||";
-    request.initialName = "*.GIF";
-    request.defaultExt = "*.GIF";
-    request.fileMustExist = true;
-    std::optional<std::string> path = fw::ChooseFileToOpen(m_hWnd, request);
-    if (!path)
-        return;
-    m_strGifName = *path;
+    for (const std::string& folder : {m_strGifName, fw::ParentFolder(m_strGifName)})
+        if (fw::IsFolder(folder))
+            return folder;
+    return "";
+}
+
+// The path goes into the member at once; it is stored only if the dialog then ends with OK.
+void CConfigDlg::TakePath(const std::string& path)
+{
+    m_strGifName = path;
     if (HasItem(IDC_GIFNAME))
         SetItemText(IDC_GIFNAME, m_strGifName);
+}
+
+// The dialog lists every kind of picture, in the current picture's folder (or the folder named).
+void CConfigDlg::OnChooseGif()
+{
+    const std::string pictures = PicturePattern();
+    fw::FileOpenRequest request;
+    request.filter = "GIF Files (*.gif)|*.gif|Pictures (" + pictures + ")|" + pictures + "||";
+    request.filterIndex = 2;
+    request.initialName = pictures;   // a pattern in the name box filters the list too
+    request.initialFolder = PictureFolder();
+    request.defaultExt = "*.GIF";
+    request.fileMustExist = true;
+    if (std::optional<std::string> path = fw::ChooseFileToOpen(m_hWnd, request))
+        TakePath(*path);
+}
+
+// A folder chosen is taken over as a chosen file is: the show goes through its pictures.
+void CConfigDlg::OnChooseFolder()
+{
+    if (std::optional<std::string> folder = fw::ChooseFolder(m_hWnd, PictureFolder()))
+        TakePath(*folder);
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/dialog.h"
 
+#include <functional>
 #include <string>
 
 class CConfigDlg : public fw::Dialog {
@@ -22,6 +23,10 @@ public:
     BOOL m_bEraseTriangles = FALSE;
     BOOL m_bEraseWipe = FALSE;
 
+    // Called by an accepted OK to store the values; false, with the system's words in the
+    // string, keeps the dialog open after a box that says so.
+    std::function<bool(const CConfigDlg&, std::string&)> m_save;
+
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     BOOL OnInitDialog() override;
@@ -31,4 +36,7 @@ protected:
 private:
     void OnAbout();
     void OnChooseGif();
+    void OnChooseFolder();
+    std::string PictureFolder() const;
+    void TakePath(const std::string& path);
 };

@@ -3,37 +3,44 @@
 #include "config/config_dlg.h"
 #include "config/settings.h"
 
-// Only an accepted OK writes, and then all twelve values: a Cancel leaves every stored value as
-// it was, even one the dialog could not show or would refuse.
+// The values are read without asking to write, so that a key the user may only read still
+// shows them. Only an accepted OK writes, and then all twelve, before the dialog ends: a write
+// the system refuses is reported and the dialog stays open. A Cancel leaves every stored value
+// as it was, even one the dialog could not show or would refuse.
 void CSaverApp::RunConfiguration(HWND hOwner)
 {
     const std::string section = m_strProfileName;
+    const fw::KeyAccess kRead = fw::KeyAccess::kReadOnly;
     CConfigDlg dlg(hOwner);
-    dlg.m_nDelay = GetProfileInt(section, "Delay", kDefaultDelay);
-    dlg.m_bDoTessell = GetProfileInt(section, "DoTessell", kDefaultStyleOn);
-    dlg.m_bDoSquare = GetProfileInt(section, "DoSquare", kDefaultStyleOn);
-    dlg.m_bDoPlanarSquare = GetProfileInt(section, "DoPlanarSquare", kDefaultStyleOn);
-    dlg.m_bDoTriangles = GetProfileInt(section, "DoTriangles", kDefaultStyleOn);
-    dlg.m_bDoPlanarTriangles = GetProfileInt(section, "DoPlanarTriangles", kDefaultStyleOn);
-    dlg.m_bDoWipe = GetProfileInt(section, "DoWipe", kDefaultStyleOn);
-    dlg.m_nGranularity = GetProfileInt(section, "Granularity", kDefaultGranularity);
-    dlg.m_bEraseWipe = GetProfileInt(section, "EraseWipe", kDefaultStyleOn);
-    dlg.m_bEraseSquares = GetProfileInt(section, "EraseSquares", kDefaultStyleOn);
-    dlg.m_bEraseTriangles = GetProfileInt(section, "EraseTriangles", kDefaultStyleOn);
-    dlg.m_strGifName = GetProfileString(section, "GIFName", kDefaultGifName);
-
-    if (dlg.DoModal() != IDOK)
-        return;
-    WriteProfileInt(section, "Delay", dlg.m_nDelay);
-    WriteProfileInt(section, "DoTessell", dlg.m_bDoTessell);
-    WriteProfileInt(section, "DoSquare", dlg.m_bDoSquare);
-    WriteProfileInt(section, "DoPlanarSquare", dlg.m_bDoPlanarSquare);
-    WriteProfileInt(section, "DoTriangles", dlg.m_bDoTriangles);
-    WriteProfileInt(section, "DoPlanarTriangles", dlg.m_bDoPlanarTriangles);
-    WriteProfileInt(section, "DoWipe", dlg.m_bDoWipe);
-    WriteProfileInt(section, "EraseWipe", dlg.m_bEraseWipe);
-    WriteProfileInt(section, "EraseSquares", dlg.m_bEraseSquares);
-    WriteProfileInt(section, "EraseTriangles", dlg.m_bEraseTriangles);
-    WriteProfileInt(section, "Granularity", dlg.m_nGranularity);
-    WriteProfileString(section, "GIFName", dlg.m_strGifName);
+    dlg.m_nDelay = GetProfileInt(section, "Delay", kDefaultDelay, kRead);
+    dlg.m_bDoTessell = GetProfileInt(section, "DoTessell", kDefaultStyleOn, kRead);
+    dlg.m_bDoSquare = GetProfileInt(section, "DoSquare", kDefaultStyleOn, kRead);
+    dlg.m_bDoPlanarSquare = GetProfileInt(section, "DoPlanarSquare", kDefaultStyleOn, kRead);
+    dlg.m_bDoTriangles = GetProfileInt(section, "DoTriangles", kDefaultStyleOn, kRead);
+    dlg.m_bDoPlanarTriangles = GetProfileInt(section, "DoPlanarTriangles", kDefaultStyleOn, kRead);
+    dlg.m_bDoWipe = GetProfileInt(section, "DoWipe", kDefaultStyleOn, kRead);
+    dlg.m_nGranularity = GetProfileInt(section, "Granularity", kDefaultGranularity, kRead);
+    dlg.m_bEraseWipe = GetProfileInt(section, "EraseWipe", kDefaultStyleOn, kRead);
+    dlg.m_bEraseSquares = GetProfileInt(section, "EraseSquares", kDefaultStyleOn, kRead);
+    dlg.m_bEraseTriangles = GetProfileInt(section, "EraseTriangles", kDefaultStyleOn, kRead);
+    dlg.m_strGifName = GetProfileString(section, "GIFName", kDefaultGifName, kRead);
+    dlg.m_save = [this, section](const CConfigDlg& d, std::string& why) {
+        const bool saved =
+            WriteProfileInt(section, "Delay", d.m_nDelay) &&
+            WriteProfileInt(section, "DoTessell", d.m_bDoTessell) &&
+            WriteProfileInt(section, "DoSquare", d.m_bDoSquare) &&
+            WriteProfileInt(section, "DoPlanarSquare", d.m_bDoPlanarSquare) &&
+            WriteProfileInt(section, "DoTriangles", d.m_bDoTriangles) &&
+            WriteProfileInt(section, "DoPlanarTriangles", d.m_bDoPlanarTriangles) &&
+            WriteProfileInt(section, "DoWipe", d.m_bDoWipe) &&
+            WriteProfileInt(section, "EraseWipe", d.m_bEraseWipe) &&
+            WriteProfileInt(section, "EraseSquares", d.m_bEraseSquares) &&
+            WriteProfileInt(section, "EraseTriangles", d.m_bEraseTriangles) &&
+            WriteProfileInt(section, "Granularity", d.m_nGranularity) &&
+            WriteProfileString(section, "GIFName", d.m_strGifName);
+        if (!saved)
+            why = m_strProfileError;
+        return saved;
+    };
+    dlg.DoModal();
 }

@@ -153,7 +153,7 @@ unsigned char* CGifReader::GIFRead(std::string path, int* pWidth, int* pHeight)
     }
     File file(fw::OpenFileForRead(path));
     if (!file) {
-        m_strError = "Cant open GIF :\n" + path;
+        m_strError = CannotOpenText(path);
         return nullptr;
     }
     if (!ReadScreen(file.get(), path, m_strError)) return nullptr;

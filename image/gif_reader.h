@@ -23,5 +23,8 @@ public:
     // device-independent bitmap wants them (new[]), or null.
     unsigned char* MakeDibBits(const unsigned char* src, int width, int height, int& stride);
 
+    // The words for a path that does not open, which a folder that does not open gets too.
+    static std::string CannotOpenText(const std::string& path) { return "Cant open GIF :\n" + path; }
+
     std::string m_strError;   // why the last GIFRead failed
 };

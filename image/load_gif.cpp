@@ -1,22 +1,46 @@
 // The image load of the saver window. A drawing run opens no box: nobody may be there to
 // answer it, so the window keeps the reason and draws it instead. LoadGif, which the
-// constructor calls, only starts the read; Create takes its result once the window is made, so
-// the read overlaps the slow making of the window.
+// constructor calls, only starts the read; the show takes its result once it has ended, and
+// until then the window answers its messages: it shows black, and input ends the run at once,
+// however long the read takes. A folder's next picture is read while the current one is shown.
+#include "image/picture_folder.h"
 #include "image/picture_load.h"
+#include "platform/folder.h"
+#include "saver/random.h"
 #include "saver/saver_wnd.h"
+
+namespace {
+
+// Longest wait for a message while the picture is read; the read's end wakes it earlier.
+const DWORD kReadWaitMs = 100;
+
+}  // namespace
 
 void CSaverWnd::LoadGif()
 {
-    m_pLoad = std::make_unique<PictureLoad>(m_strGifName);
+    if (fw::IsFolder(m_strGifName)) {
+        m_pFolder = std::make_unique<PictureFolder>(m_strGifName);
+        m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
+    } else {
+        m_pFolder.reset();
+        m_pLoad = std::make_unique<PictureLoad>(m_strGifName);
+    }
 }
 
-// The window has either both buffers or none.
+// The window has either both buffers or none. When a folder has no picture left to read, the
+// one shown stays, and the folder is read no more.
 void CSaverWnd::FinishLoadGif()
 {
     if (!m_pLoad)
         return;
     LoadedPicture picture = m_pLoad->Take();
     m_pLoad.reset();
+    const bool folder = m_pFolder != nullptr;
+    if (!picture.image)
+        m_pFolder.reset();
+    if (!picture.image && folder && m_pWork)
+        return;
+    m_bNewPlace = m_pWork != nullptr;
     delete[] m_pImage;
     delete[] m_pWork;
     m_pImage = picture.image.release();
@@ -25,4 +49,22 @@ void CSaverWnd::FinishLoadGif()
     m_nHeight = picture.height;
     m_strLoadError = picture.error;
     m_pBlackWork = m_pWork;
+    m_bPictureDrawn = false;
+}
+
+void CSaverWnd::WaitForPicture()
+{
+    while (m_pLoad && !m_pLoad->Done() && !m_bStop)
+        WaitAndPump(kReadWaitMs);
+    if (m_pLoad && m_pLoad->Done())
+        FinishLoadGif();
+    if (m_pFolder && !m_pLoad)
+        m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
+}
+
+void CSaverWnd::NextPicture()
+{
+    if (m_pFolder && m_bPictureDrawn)
+        WaitForPicture();
+    m_bPictureDrawn = true;
 }

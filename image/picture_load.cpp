@@ -7,8 +7,6 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
 LoadedPicture LoadPicture(const std::string& path)
 {
     LoadedPicture picture;
@@ -36,15 +34,19 @@ LoadedPicture LoadPicture(const std::string& path)
     return picture;
 }
 
-}  // namespace
-
 PictureLoad::PictureLoad(const std::string& path)
-    : m_worker([this, path] { m_result = LoadPicture(path); })
+    : PictureLoad([path] { return LoadPicture(path); })
+{
+}
+
+PictureLoad::PictureLoad(std::function<LoadedPicture()> job)
+    : m_result(std::make_shared<LoadedPicture>()),
+      m_worker([result = m_result, job = std::move(job)] { *result = job(); })
 {
 }
 
 LoadedPicture PictureLoad::Take()
 {
     m_worker.Wait();
-    return std::move(m_result);
+    return std::move(*m_result);
 }

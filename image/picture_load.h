@@ -1,9 +1,10 @@
 // The read of the window's picture: the source bottom-up and a black work buffer of the same
-// size, or neither and the reason. PictureLoad runs it on a thread of its own, so that it
-// overlaps the making of the window.
+// size, or neither and the reason. PictureLoad runs it on a thread of its own, so that neither
+// the making of the window nor the messages wait for it.
 #pragma once
 #include "platform/worker.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,13 +16,22 @@ struct LoadedPicture {
     std::string error;
 };
 
+// Reads one picture, on the caller's thread.
+LoadedPicture LoadPicture(const std::string& path);
+
 class PictureLoad {
 public:
     explicit PictureLoad(const std::string& path);
-    // Waits for the read to end.
+    // Runs another read: the job gives the picture, or none and the reason.
+    explicit PictureLoad(std::function<LoadedPicture()> job);
+
+    // Whether the read has ended, so that Take returns at once.
+    bool Done() const { return m_worker.Done(); }
+    // Waits for the read to end and gives its result.
     LoadedPicture Take();
 
 private:
-    LoadedPicture m_result;
-    fw::Worker m_worker;   // after the result: it is started last and ends first
+    // The read's own: a load dropped before its end leaves the read to free what it made.
+    std::shared_ptr<LoadedPicture> m_result;
+    fw::Worker m_worker;   // after the result: it is started last
 };

@@ -2,15 +2,32 @@
 
 #include "platform/memory.h"
 
-#include <cstdint>
+namespace {
+
+constexpr uint64_t kBufferLimit = UINT32_MAX;
+
+bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel)
+{
+    if (width == 0 || height == 0 || width > kBufferLimit || height > kBufferLimit) return false;
+    const uint64_t pixels = width * height;   // below 2^64: both are below 2^32
+    if (pixels > kBufferLimit / 3) return false;
+    const uint64_t frame = pixels * frameBytesPerPixel;
+    if (frame > kBufferLimit) return false;
+    const uint64_t row = width * 3;
+    const uint64_t buffer = pixels * 3;
+    const uint64_t stride = (row + 3) / 4 * 4;
+    const uint64_t padded = stride == row ? 0 : stride * height;
+    return 2 * buffer + padded + frame <= fw::AvailablePhysicalMemory() / 2;
+}
+
+}  // namespace
 
 bool PictureFits(int width, int height)
 {
-    if (width <= 0 || height <= 0) return false;
-    const uint64_t row = uint64_t(width) * 3;
-    const uint64_t buffer = row * uint64_t(height);
-    if (buffer > UINT32_MAX) return false;
-    const uint64_t stride = (row + 3) / 4 * 4;
-    const uint64_t padded = stride == row ? 0 : stride * uint64_t(height);
-    return 2 * buffer + padded <= fw::AvailablePhysicalMemory() / 2;
+    return width > 0 && height > 0 && Fits(uint64_t(width), uint64_t(height), 0);
+}
+
+bool SystemPictureFits(uint64_t width, uint64_t height)
+{
+    return Fits(width, height, 4);
 }

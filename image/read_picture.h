@@ -1,11 +1,12 @@
-// The picture the saver shows, of any kind: a GIF by the program's own reader, any other file by
-// the system's decoder.
+// The picture the saver shows, of any kind: a GIF by the program's own reader; a JPEG, PNG, BMP
+// or TIFF, told by its first bytes, by the system's decoder once its header's size fits.
 #pragma once
 #include "image/gif_reader.h"
 
 #include <string>
 
 // As reader.GIFRead: width x height pixels of blue, green, red, rows top-first (new[]), or null
-// with the reason in reader.m_strError; the sizes are written only on success. A file that no
-// decoder reads gets the GIF reader's message for it.
+// with the reason in reader.m_strError; the sizes are written only on success. A file that does
+// not open, and a GIF, get the GIF reader's messages; any other file that cannot be read says
+// that it is not a picture that can be read, with the system's reason where it gives one.
 unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWidth, int* pHeight);

@@ -58,13 +58,13 @@ std::string App::GetProfileString(const std::string& section, const std::string&
 
 BOOL App::WriteProfileInt(const std::string& section, const std::string& entry, int nValue)
 {
-    return ProfileWriteInt(KeyPath(section), entry, nValue);
+    return ProfileWriteInt(KeyPath(section), entry, nValue, m_strProfileError);
 }
 
 BOOL App::WriteProfileString(const std::string& section, const std::string& entry,
                              const std::string& value)
 {
-    return ProfileWriteString(KeyPath(section), entry, value);
+    return ProfileWriteString(KeyPath(section), entry, value, m_strProfileError);
 }
 
 }  // namespace fw

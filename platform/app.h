@@ -38,6 +38,7 @@ public:
     std::string GetProfileString(const std::string& section, const std::string& entry,
                                  const std::string& strDefault,
                                  KeyAccess access = KeyAccess::kReadWrite);
+    // On failure m_strProfileError holds the system's words for why.
     BOOL WriteProfileInt(const std::string& section, const std::string& entry, int nValue);
     BOOL WriteProfileString(const std::string& section, const std::string& entry,
                             const std::string& value);
@@ -46,6 +47,7 @@ public:
     std::string m_strAppName;          // the module's file name without extension
     std::string m_strRegistryKey;
     std::string m_strProfileName;
+    std::string m_strProfileError;
     Wnd* m_pMainWnd = nullptr;
     int m_nExitCode = 0;
 

@@ -58,8 +58,9 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
 // Fills the rectangle with black.
 void FillBlack(HDC hdc, const RECT& rect);
 
-// Draws a message in small light grey letters on black, centred in the area and clipped to it;
-// lines break at line feeds and wherever the area is too narrow.
+// Draws a message in light grey letters on black, centred in the area and clipped to it; lines
+// break at line feeds and wherever the area is too narrow. The letters are about a fortieth of
+// the area's height, and never smaller than the system's small ones.
 void DrawMessageText(HDC hdc, const RECT& area, const std::string& text);
 
 }  // namespace fw

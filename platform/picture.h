@@ -21,10 +21,13 @@ public:
     // Writes Width() x Height() pixels of blue, green, red, rows top-first, into the caller's
     // buffer; false when the data is damaged. The decoder's own memory stays a few rows.
     bool ReadPixels(unsigned char* out);
+    // Why Open or ReadPixels failed, in the system's own words; empty when it gives none.
+    const std::string& Reason() const { return m_reason; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    std::string m_reason;
 };
 
 }  // namespace fw

@@ -17,7 +17,9 @@ std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, 
 // A string stored for expansion has its environment variables expanded.
 std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
                                              KeyAccess access);
-bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value);
-bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value);
+// On failure, error holds the system's words for why.
+bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value, std::string& error);
+bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value,
+                        std::string& error);
 
 }  // namespace fw

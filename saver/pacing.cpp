@@ -4,6 +4,16 @@
 #include "platform/app.h"
 #include "platform/system.h"
 
+#include <algorithm>
+
+namespace {
+
+// How often a preview looks whether its host is still there, and so the longest wait of a
+// pause while it has one.
+const DWORD kHostLookMs = 100;
+
+}  // namespace
+
 void CSaverWnd::PumpWaitingMessage()
 {
     PumpWaitingMessage(nullptr, nullptr);
@@ -12,11 +22,38 @@ void CSaverWnd::PumpWaitingMessage()
 void CSaverWnd::PumpWaitingMessage(void (*write)(void*), void* context)
 {
     ++m_nPumpCalls;   // lets the scheduler see whether an effect made any step
-    if (!fw::MessageWaiting())
+    if (fw::MessageWaiting()) {
+        if (write)
+            write(context);
+        fw::App::Get()->PumpMessage();
+    }
+    EndIfHostGone();
+}
+
+void CSaverWnd::WaitAndPump(DWORD ms)
+{
+    if (ms > 0 && !fw::MessageWaiting())
+        fw::WaitForMessage(m_hHost ? std::min(ms, kHostLookMs) : ms);
+    if (fw::MessageWaiting())
+        fw::App::Get()->PumpMessage();
+    EndIfHostGone();
+}
+
+// The look is a round trip to the window server on some systems, so it is made once per
+// kHostLookMs of the tick count, not once per step.
+void CSaverWnd::EndIfHostGone()
+{
+    if (m_hHost == nullptr || m_bStop)
         return;
-    if (write)
-        write(context);
-    fw::App::Get()->PumpMessage();
+    const DWORD now = fw::TickCount();
+    if (now - m_nHostLookTick < kHostLookMs)
+        return;
+    m_nHostLookTick = now;
+    if (fw::IsWindowHandle(m_hHost))
+        return;
+    m_bStop = TRUE;
+    if (IsWindow())
+        DestroyWindow();
 }
 
 void CSaverWnd::ShowWork()
@@ -43,7 +80,8 @@ void CSaverWnd::BusyWait()
         const DWORD elapsed = fw::TickCount() - start;
         if (elapsed >= delay || fw::MessageWaiting())
             return;
-        fw::WaitForMessage(delay - elapsed);
+        fw::WaitForMessage(m_hHost ? std::min(delay - elapsed, kHostLookMs) : delay - elapsed);
+        EndIfHostGone();
     }
 }
 

@@ -1,7 +1,8 @@
 // Puts the work buffer on the screen, the same frame into every area of the window: centred at
 // the image's own size, shrunk to the area's height when the image is taller, never enlarged,
 // cut off at both sides when wider. Only what changed since the last presentation is drawn; the
-// paint handler asks for all of it. A window without a picture shows why in each area instead.
+// paint handler asks for all of it. A window without a picture shows why in each area instead,
+// and what to do about it.
 #include "saver_wnd.h"
 
 #include "picture_rect.h"
@@ -10,6 +11,9 @@
 #include <numeric>
 
 namespace {
+
+// Drawn under the reason there is no picture.
+const char kWhatToDo[] = "Choose a picture in the screen saver's settings.";
 
 // One axis of a changed rectangle: source pixels src0 .. src1 of n, landing on dst0 .. dst1 of
 // the m they are scaled to. The span is widened to whole steps of the scale, so that it is
@@ -60,7 +64,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     if (m_pWork == nullptr) {
         if (!m_strLoadError.empty())
             for (const RECT& area : PresentAreas())
-                fw::DrawMessageText(hdc, area, m_strLoadError);
+                fw::DrawMessageText(hdc, area, m_strLoadError + "\n" + kWhatToDo);
         return;
     }
     ++m_nPresentations;
@@ -75,7 +79,11 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     // A frame black since its clearing, as at the start of every show, is filled: a shrink
     // costs as much for black as for a picture.
     const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
+    const bool newPlace = m_bNewPlace;
+    m_bNewPlace = false;
     for (const RECT& area : PresentAreas()) {
+        if (newPlace)
+            fw::FillBlack(hdc, area);
         const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
         if (!black)
             DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);

@@ -1,5 +1,6 @@
 #include "saver_wnd.h"
 
+#include "image/picture_folder.h"
 #include "image/picture_load.h"
 #include "random.h"
 #include "res/resource.h"
@@ -9,8 +10,8 @@ CSaverWnd::CSaverWnd(BOOL bAutoDelete)
       m_bAutoDelete(bAutoDelete)
 {
     LoadSettings();
-    LoadGif();   // Create takes the result
-    SeedSaverRand();
+    SeedSaverRand();   // before the load: a folder's order is drawn from it
+    LoadGif();         // the show takes the result
 }
 
 CSaverWnd::~CSaverWnd()
@@ -29,7 +30,7 @@ BOOL CSaverWnd::Create(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, HWND hP
     // A window that could not be made may have deleted itself.
     if (!CreateEx(dwExStyle, className, dwStyle, rect, hParent))
         return FALSE;
-    FinishLoadGif();
+    m_hHost = hParent;
     return TRUE;
 }
 

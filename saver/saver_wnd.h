@@ -20,6 +20,7 @@
 #define WM_SHOW_TRIANGLES (WM_USER + 60)
 #define WM_SHOW_PLANARTRIANGLES (WM_USER + 70)
 
+class PictureFolder;
 class PictureLoad;
 struct TriangleRec;
 
@@ -35,9 +36,14 @@ public:
     // Settings and image (config/, image/).
     void LoadSettings();
     // LoadGif starts the read on a thread of its own; FinishLoadGif waits for it and takes
-    // the buffers, or the reason there are none.
+    // the buffers, or the reason there are none. WaitForPicture, which the show starts with,
+    // lets messages through until the read has ended (and takes it) or a stop is asked; for a
+    // folder it then starts the read of the next picture. NextPicture, at each pick of an
+    // enabled drawing style, puts a folder's next picture in place of one that was drawn.
     void LoadGif();
     void FinishLoadGif();
+    void WaitForPicture();
+    void NextPicture();
 
     // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.
     void RevealPixel(uint32_t x, uint32_t y, uint32_t& colour);   // colour: b | g<<8 | r<<16
@@ -55,6 +61,9 @@ public:
     // The same for an effect that holds writes back: they are made (write(context)) before a
     // waiting message is handled, since its handler may present the frame.
     void PumpWaitingMessage(void (*write)(void*), void* context);
+    // Waits up to ms (0: not at all) for a message unless one is waiting, then lets one
+    // through: the pump of the show's waits, which make no effect step.
+    void WaitAndPump(DWORD ms);
     void BusyWait();
     // One step of an effect loop for the granularity counter: after every m_nGranularity + 1
     // steps, present (while the window exists and no stop is asked) and pause.
@@ -116,7 +125,15 @@ private:
     void OnDestroy();
     LRESULT OnShowMessage(UINT msg);
 
-    std::unique_ptr<PictureLoad> m_pLoad;   // a load started and not yet taken
+    // A preview whose host window is gone (its program ended without destroying its children)
+    // has nothing to draw on: it ends as if closed. Looked at now and then from the pumps.
+    void EndIfHostGone();
+
+    std::unique_ptr<PictureFolder> m_pFolder;   // the folder of pictures named, if one is
+    std::unique_ptr<PictureLoad> m_pLoad;       // a load started and not yet taken
+    bool m_bPictureDrawn = false;               // a style has drawn the picture in place
+    HWND m_hHost = nullptr;                 // the preview's parent
+    DWORD m_nHostLookTick = 0;
 
     // The object outlives the handlers that run the show; its deletion waits for them.
     int m_nShowDepth = 0;
@@ -130,6 +147,9 @@ public:
     // The work buffer that was last made black, by the load or a clearing; with nothing written
     // since (m_changed knows), it is presented as a black fill.
     const unsigned char* m_pBlackWork = nullptr;
+    // A picture took the place of another, perhaps of another size: the next presentation
+    // blackens each area around it as well.
+    bool m_bNewPlace = false;
 
 private:
     DibFrame m_dib;

@@ -5,7 +5,6 @@
 #include "random.h"
 #include "saver_wnd.h"
 
-#include "platform/app.h"
 #include "platform/system.h"
 
 #include <cstring>
@@ -44,15 +43,19 @@ void RunEffect(CSaverWnd& w, int pick)
 }
 
 // An eraser runs only right after a pick of 4 to 8; a drawing pick clears the work buffer even
-// when its style is off. Gives whether an effect ran.
+// when its style is off, and when it is on, first puts a folder's next picture in place. Gives
+// whether an effect ran.
 bool RunPick(CSaverWnd& w, int pick, int previous)
 {
     if (pick < 0 || pick > 8)
         return false;
-    if (pick >= 3)
+    if (pick >= 3) {
+        if (w.*kPickFlags[pick])
+            w.NextPicture();
         w.ClearWork();
-    else if (previous < 4)
+    } else if (previous < 4) {
         return false;
+    }
     if (!(w.*kPickFlags[pick]))
         return false;
     RunEffect(w, pick);
@@ -61,12 +64,9 @@ bool RunPick(CSaverWnd& w, int pick, int previous)
 
 // Without effect steps nothing would let a message through, and nothing could stop the show:
 // let one through, and after a run of such picks wait a little for it rather than spin.
-void LetAMessageThrough(int idlePicks)
+void LetAMessageThrough(CSaverWnd& w, int idlePicks)
 {
-    if (idlePicks >= kIdlePicksBeforeWait && !fw::MessageWaiting())
-        fw::WaitForMessage(kIdleWaitMs);
-    if (fw::MessageWaiting())
-        fw::App::Get()->PumpMessage();
+    w.WaitAndPump(idlePicks >= kIdlePicksBeforeWait ? kIdleWaitMs : 0);
 }
 
 }  // namespace
@@ -90,6 +90,7 @@ void CSaverWnd::ClearWork()
 
 void CSaverWnd::RunScheduler()
 {
+    WaitForPicture();
     int previous = 2;
     int idlePicks = 0;
     while (!m_bStop) {
@@ -107,7 +108,7 @@ void CSaverWnd::RunScheduler()
         previous = pick;
         idlePicks = m_nPumpCalls == stepsBefore ? idlePicks + 1 : 0;
         if (idlePicks > 0 && !m_bStop)
-            LetAMessageThrough(idlePicks);
+            LetAMessageThrough(*this, idlePicks);
     }
     fw::PostQuit(0);
 }

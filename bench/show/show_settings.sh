@@ -1,14 +1,19 @@
-# Sourced by the benchmarks under Wine: the picture (PICTURE, the sample by default) and the
-# styles left on (ONLY, all nine by default) put into the saver's settings.
+# Sourced by the benchmarks under Wine: the picture (PICTURE, the sample by default; a folder of
+# pictures too), the styles left on (ONLY, all nine by default), and DELAY and GRANULARITY when
+# given, put into the saver's settings.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
 source "$root/tests/wine/wine_programs.sh"
 set_value() { reg_exe add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
 
-cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
 reg_exe delete "$regkey" /f >/dev/null 2>&1 || true
-set_value /v GIFName /t REG_SZ /d 'C:\sample.gif'
+if [ -d "${PICTURE:-}" ]; then   # a folder of pictures, where it is
+  set_value /v GIFName /t REG_SZ /d "$(windows_path "$PICTURE")"
+else
+  cp "${PICTURE:-$root/res/sample.gif}" "$WINEPREFIX/drive_c/sample.gif"
+  set_value /v GIFName /t REG_SZ /d 'C:\sample.gif'
+fi
 if [ -n "${ONLY:-}" ]; then
   for flag in DoTessell DoSquare DoPlanarSquare DoPlanarTriangles DoTriangles DoWipe EraseWipe \
               EraseSquares EraseTriangles; do
@@ -16,3 +21,6 @@ if [ -n "${ONLY:-}" ]; then
     set_value /v "$flag" /t REG_DWORD /d $on
   done
 fi
+for value in Delay:${DELAY:-} Granularity:${GRANULARITY:-}; do
+  [ -z "${value#*:}" ] || set_value /v "${value%%:*}" /t REG_DWORD /d "${value#*:}"
+done

@@ -1,6 +1,7 @@
 #include "dialog.h"
 #include "dialog_hooks.h"
 #include "file_dialog.h"
+#include "folder_dialog.h"
 #include "test_hooks.h"
 
 namespace fw::headless {
@@ -270,16 +271,34 @@ std::string LoadText(UINT, const std::string& fallback)
     return fallback;
 }
 
+namespace {
+
+// The next scripted answer; a picker nobody scripted is cancelled.
+std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers)
+{
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
 std::optional<std::string> ChooseFileToOpen(HWND owner, const FileOpenRequest& request)
 {
     DialogState& ds = Dialogs();
     ds.fileRequests.push_back(request);
     ds.fileOwners.push_back(owner);
-    if (ds.fileAnswers.empty())
-        return std::nullopt;
-    std::optional<std::string> answer = ds.fileAnswers.front();
-    ds.fileAnswers.pop_front();
-    return answer;
+    return NextAnswer(ds.fileAnswers);
+}
+
+std::optional<std::string> ChooseFolder(HWND owner, const std::string& initialFolder)
+{
+    DialogState& ds = Dialogs();
+    ds.folderRequests.push_back(initialFolder);
+    ds.folderOwners.push_back(owner);
+    return NextAnswer(ds.folderAnswers);
 }
 
 }  // namespace fw

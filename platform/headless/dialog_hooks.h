@@ -1,6 +1,6 @@
 // Scripted dialogs of the headless backend. A test describes the templates, queues one script per
-// DoModal (the steps a user would take) and the answers of file-open dialogs, then reads what each
-// dialog showed.
+// DoModal (the steps a user would take) and the answers of file-open and folder pickers, then
+// reads what each dialog showed.
 #pragma once
 #include "file_dialog.h"
 #include "sys.h"
@@ -70,6 +70,9 @@ struct DialogState {
     std::deque<DialogRun> runs;                           // every dialog shown, in order of start
     std::vector<FileOpenRequest> fileRequests;
     std::vector<HWND> fileOwners;
+    std::deque<std::optional<std::string>> folderAnswers;   // a folder, or nothing for Cancel
+    std::vector<std::string> folderRequests;                // the folder each picker opened at
+    std::vector<HWND> folderOwners;
 };
 
 DialogState& Dialogs();

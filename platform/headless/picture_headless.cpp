@@ -1,45 +1,55 @@
-// A stand-in for the system's decoder: binary PPM (P6, one byte a channel), so that the native
-// tests can take the path of the pictures that are not GIF.
+// A stand-in for the system's decoder: uncompressed 24-bit BMP, so that the native tests can
+// take the path of the pictures that are not GIF. It refuses anything else with a reason, as the
+// system gives one.
 #include "picture.h"
 
 #include "file.h"
 
-#include <cctype>
-#include <climits>
-#include <cstdio>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace fw {
 
 struct SystemPicture::Impl {
-    std::FILE* file = nullptr;
+    std::vector<unsigned char> file;
     int width = 0;
     int height = 0;
-    int maxValue = 0;
+    bool topFirst = false;
+    size_t pixelsAt = 0;
 
-    ~Impl()
+    uint32_t U32(size_t at) const
     {
-        if (file) std::fclose(file);
+        return uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 |
+               uint32_t(file[at + 3]) << 24;
+    }
+    size_t Stride() const { return (size_t(width) * 3 + 3) / 4 * 4; }
+
+    bool Load(const std::string& utf8Path)
+    {
+        std::FILE* f = OpenFileForRead(utf8Path);
+        if (!f) return false;
+        unsigned char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+            file.insert(file.end(), chunk, chunk + n);
+        std::fclose(f);
+        return true;
     }
 
-    // One decimal number of the header after blanks and comments; -1 when there is none.
-    int ReadNumber()
+    // The file header and a 40-byte info header of 24 bits a pixel, no compression.
+    bool Parse()
     {
-        int c = std::fgetc(file);
-        while (c == '#' || std::isspace(c)) {
-            if (c == '#')
-                while (c != '\n' && c != EOF) c = std::fgetc(file);
-            c = std::fgetc(file);
-        }
-        if (!std::isdigit(c)) return -1;
-        long long value = 0;
-        while (std::isdigit(c)) {
-            value = value * 10 + (c - '0');
-            if (value > INT_MAX) return -1;
-            c = std::fgetc(file);
-        }
-        // One blank ends the number; after the last one the pixels begin at once.
-        return std::isspace(c) ? static_cast<int>(value) : -1;
+        if (file.size() < 54 || file[0] != 'B' || file[1] != 'M' || U32(14) < 40 ||
+            (U32(28) & 0xFFFF) != 24 || U32(30) != 0)
+            return false;
+        const int32_t w = int32_t(U32(18));
+        const int32_t h = int32_t(U32(22));
+        if (w <= 0 || h == 0 || h == INT32_MIN) return false;
+        width = w;
+        topFirst = h < 0;
+        height = topFirst ? -h : h;
+        pixelsAt = U32(10);
+        return true;
     }
 };
 
@@ -49,14 +59,16 @@ SystemPicture::~SystemPicture() = default;
 bool SystemPicture::Open(const std::string& utf8Path)
 {
     m_impl.reset(new Impl);
-    m_impl->file = OpenFileForRead(utf8Path);
-    if (!m_impl->file) return false;
-    if (std::fgetc(m_impl->file) != 'P' || std::fgetc(m_impl->file) != '6') return false;
-    m_impl->width = m_impl->ReadNumber();
-    m_impl->height = m_impl->ReadNumber();
-    m_impl->maxValue = m_impl->ReadNumber();
-    return m_impl->width > 0 && m_impl->height > 0 && m_impl->maxValue > 0 &&
-           m_impl->maxValue <= 255;
+    m_reason.clear();
+    if (!m_impl->Load(utf8Path)) {
+        m_reason = "The file cannot be opened.";
+        return false;
+    }
+    if (!m_impl->Parse()) {
+        m_reason = "The stand-in reads only uncompressed 24-bit BMP.";
+        return false;
+    }
+    return true;
 }
 
 int SystemPicture::Width() const { return m_impl->width; }
@@ -64,18 +76,17 @@ int SystemPicture::Height() const { return m_impl->height; }
 
 bool SystemPicture::ReadPixels(unsigned char* out)
 {
-    const size_t rowBytes = size_t(m_impl->width) * 3;
-    std::vector<unsigned char> row(rowBytes);
-    const int maxValue = m_impl->maxValue;
-    for (int y = 0; y < m_impl->height; ++y) {
-        if (std::fread(row.data(), 1, rowBytes, m_impl->file) != rowBytes) return false;
-        for (size_t i = 0; i < rowBytes; i += 3) {
-            // The file says red, green, blue; the buffers want blue, green, red.
-            for (int c = 0; c < 3; ++c) {
-                const int v = row[i + 2 - c] > maxValue ? maxValue : row[i + 2 - c];
-                *out++ = static_cast<unsigned char>((v * 255 + maxValue / 2) / maxValue);
-            }
-        }
+    const Impl& p = *m_impl;
+    const size_t stride = p.Stride();
+    if (p.pixelsAt > p.file.size() || (p.file.size() - p.pixelsAt) / stride < size_t(p.height)) {
+        m_reason = "The pixel data is cut short.";
+        return false;
+    }
+    const size_t rowBytes = size_t(p.width) * 3;
+    for (int y = 0; y < p.height; ++y) {
+        const int fileRow = p.topFirst ? y : p.height - 1 - y;
+        std::memcpy(out + size_t(y) * rowBytes, p.file.data() + p.pixelsAt + fileRow * stride,
+                    rowBytes);
     }
     return true;
 }

@@ -33,12 +33,15 @@ const headless::ProfileValue* Lookup(const KeyPath& path, const std::string& nam
     return it == values.end() ? nullptr : &it->second;
 }
 
-bool Store(const KeyPath& path, const std::string& name, const headless::ProfileValue& value)
+bool Store(const KeyPath& path, const std::string& name, const headless::ProfileValue& value,
+           std::string& error)
 {
     std::optional<std::string> key = OpenPath(path, KeyAccess::kReadWrite);
     headless::State().profileLog.push_back("write " + name);
-    if (!key)
+    if (!key) {
+        error = "Access is denied.";
         return false;
+    }
     headless::State().profile[*key][name] = value;
     return true;
 }
@@ -62,19 +65,20 @@ std::optional<std::string> ProfileReadString(const KeyPath& path, const std::str
     return v->text;
 }
 
-bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
+bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value, std::string& error)
 {
     headless::ProfileValue v;
     v.number = value;
-    return Store(path, name, v);
+    return Store(path, name, v, error);
 }
 
-bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value)
+bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value,
+                        std::string& error)
 {
     headless::ProfileValue v;
     v.isString = true;
     v.text = value;
-    return Store(path, name, v);
+    return Store(path, name, v, error);
 }
 
 }  // namespace fw

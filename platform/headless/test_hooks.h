@@ -69,6 +69,11 @@ struct Desktop {
     std::vector<DWORD> waits;             // the time asked of every WaitForMessage
     std::function<void(DWORD)> onWait;    // called instead of advancing the clock, when set
 
+    // Jobs of workers made while holdJobs is set wait in heldJobs until RunHeldJobs; a job is
+    // dropped with them by Reset.
+    bool holdJobs = false;
+    std::vector<std::function<void()>> heldJobs;
+
     std::vector<RECT> monitors = {{0, 0, 1024, 768}};   // screen coordinates, primary first
     int cursorHides = 0;
     std::string moduleName = "vorlix";
@@ -95,6 +100,8 @@ std::vector<std::string>& MessageBoxes();
 HWND CreatePlainWindow(const RECT& rect);
 // Destroys any window with its children, as the system does when another program ends it.
 void DestroyHandle(HWND hwnd);
+// Runs the held jobs, each posting its wake.
+void RunHeldJobs();
 // Lets one waiting message through, as the message loop would; false when nothing was waiting.
 bool DispatchOne();
 // Dispatches until the queue is empty or the quit message comes; gives the number dispatched.

@@ -5,6 +5,7 @@
 #include "wnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -143,12 +144,30 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
         RestoreDC(hdc, saved);
 }
 
+namespace {
+
+// The system's small font, made as tall as a fortieth of the height when that is taller; null
+// when no font can be made.
+HFONT MessageFont(int height)
+{
+    LOGFONTW font = {};
+    if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font))
+        return nullptr;
+    font.lfHeight = -std::max(std::abs((int)font.lfHeight), height / 40);
+    font.lfWidth = 0;
+    font.lfQuality = ANTIALIASED_QUALITY;
+    return CreateFontIndirectW(&font);
+}
+
+}  // namespace
+
 void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
 {
     const std::wstring wide = Widen(text);
     const UINT format = DT_CENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX;
     const int saved = ClipTo(hdc, area);
-    SelectObject(hdc, GetStockObject(DEFAULT_GUI_FONT));
+    HFONT font = MessageFont(area.bottom - area.top);
+    SelectObject(hdc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(hdc, RGB(192, 192, 192));
     // Opaque on black, so that drawing the same text again changes nothing.
     SetBkColor(hdc, RGB(0, 0, 0));
@@ -161,7 +180,9 @@ void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
     place.top = area.top + std::max(0, (int)(area.bottom - area.top - textHeight) / 2);
     place.bottom = place.top + textHeight;
     DrawTextW(hdc, wide.c_str(), (int)wide.size(), &place, format);
-    RestoreDC(hdc, saved);
+    RestoreDC(hdc, saved);   // the font is deselected with the rest
+    if (font)
+        DeleteObject(font);
 }
 
 }  // namespace fw

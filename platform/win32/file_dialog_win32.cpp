@@ -33,6 +33,7 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const FileOpenRequest& r
     std::wstring defExt = BareExtension(request.defaultExt);
     std::vector<wchar_t> name(32768, L'\0');
     std::wstring initial = Widen(request.initialName);
+    const std::wstring folder = Widen(request.initialFolder);
     if (initial.size() < name.size())
         initial.copy(name.data(), initial.size());
 
@@ -40,9 +41,10 @@ std::optional<std::string> ChooseFileToOpen(HWND owner, const FileOpenRequest& r
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = owner;
     ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = 1;
+    ofn.nFilterIndex = (DWORD)request.filterIndex;
     ofn.lpstrFile = name.data();
     ofn.nMaxFile = (DWORD)name.size();
+    ofn.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     ofn.lpstrDefExt = defExt.empty() ? nullptr : defExt.c_str();
     ofn.Flags = request.fileMustExist ? OFN_FILEMUSTEXIST : 0;
     auto* open = SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");

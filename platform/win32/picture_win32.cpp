@@ -3,9 +3,10 @@
 // band of rows at a time, laid over black and turned upright by a JPEG's EXIF orientation.
 #include "picture.h"
 
+#include "com.h"
 #include "exif_orientation.h"
 #include "file.h"
-#include "system_dll.h"
+#include "system_message.h"
 #include "utf.h"
 
 #include <windows.h>
@@ -21,23 +22,6 @@
 namespace fw {
 
 namespace {
-
-template <class T>
-class Com {
-public:
-    ~Com() { Reset(); }
-    T** Out() { Reset(); return &m_p; }
-    T* operator->() const { return m_p; }
-    T* Get() const { return m_p; }
-    void Reset()
-    {
-        if (m_p) m_p->Release();
-        m_p = nullptr;
-    }
-
-private:
-    T* m_p = nullptr;
-};
 
 // The converted band stays near this size, whatever the picture's.
 constexpr size_t kBandBytes = size_t(4) << 20;
@@ -65,18 +49,6 @@ Placement PlacementFor(int orientation, int64_t sw, int64_t sh)
 
 }  // namespace
 
-// The component library, found at the first picture that is not GIF.
-struct Ole {
-    decltype(CoInitializeEx)* initialize =
-        SystemFunction<decltype(CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
-    decltype(CoUninitialize)* uninitialize =
-        SystemFunction<decltype(CoUninitialize)>(L"ole32.dll", "CoUninitialize");
-    decltype(CoCreateInstance)* createInstance =
-        SystemFunction<decltype(CoCreateInstance)>(L"ole32.dll", "CoCreateInstance");
-
-    bool Found() const { return initialize && uninitialize && createInstance; }
-};
-
 struct SystemPicture::Impl {
     Ole ole;
     bool comStarted = false;
@@ -87,6 +59,7 @@ struct SystemPicture::Impl {
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
+    HRESULT failure = S_OK;   // the last call that failed
 
     Impl()
     {
@@ -116,29 +89,37 @@ struct SystemPicture::Impl {
         orientation = ExifOrientation(head.data(), head.size());
     }
 
+    // Whether the call succeeded; a failure is kept as the reason.
+    bool Ok(HRESULT result)
+    {
+        if (FAILED(result)) failure = result;
+        return SUCCEEDED(result);
+    }
+
     bool Open(const std::string& utf8Path)
     {
         if (!ole.Found() ||
-            FAILED(ole.createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                      IID_IWICImagingFactory, (void**)factory.Out())))
+            !Ok(ole.createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IWICImagingFactory, (void**)factory.Out())))
             return false;
-        if (FAILED(factory->CreateDecoderFromFilename(Widen(utf8Path).c_str(), nullptr,
-                                                      GENERIC_READ,
-                                                      WICDecodeMetadataCacheOnDemand,
-                                                      decoder.Out())) ||
-            FAILED(decoder->GetFrame(0, frame.Out())))
+        if (!Ok(factory->CreateDecoderFromFilename(Widen(utf8Path).c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand,
+                                                   decoder.Out())) ||
+            !Ok(decoder->GetFrame(0, frame.Out())))
             return false;
         UINT w = 0, h = 0;
-        if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > INT_MAX || h > INT_MAX)
+        if (!Ok(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > INT_MAX || h > INT_MAX)
             return false;
         storedWidth = int(w);
         storedHeight = int(h);
         ReadOrientation(utf8Path);
-        return SUCCEEDED(factory->CreateFormatConverter(converter.Out())) &&
-               SUCCEEDED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
-                                               WICBitmapDitherTypeNone, nullptr, 0.0,
-                                               WICBitmapPaletteTypeCustom));
+        return Ok(factory->CreateFormatConverter(converter.Out())) &&
+               Ok(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGRA,
+                                        WICBitmapDitherTypeNone, nullptr, 0.0,
+                                        WICBitmapPaletteTypeCustom));
     }
+
+    std::string Reason() const { return FAILED(failure) ? SystemMessage(DWORD(failure)) : ""; }
 
     bool ReadPixels(unsigned char* out)
     {
@@ -148,13 +129,14 @@ struct SystemPicture::Impl {
         try {
             band.resize(stride * size_t(bandRows));
         } catch (const std::bad_alloc&) {
+            failure = E_OUTOFMEMORY;
             return false;
         }
         const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
         for (int top = 0; top < storedHeight; top += bandRows) {
             const int rows = std::min(bandRows, storedHeight - top);
             const WICRect rect = {0, top, storedWidth, rows};
-            if (FAILED(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
+            if (!Ok(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
                 return false;
             for (int y = 0; y < rows; ++y) {
                 const unsigned char* src = band.data() + size_t(y) * stride;
@@ -181,7 +163,9 @@ SystemPicture::~SystemPicture() = default;
 bool SystemPicture::Open(const std::string& utf8Path)
 {
     m_impl.reset(new Impl);
-    return m_impl->Open(utf8Path);
+    const bool opened = m_impl->Open(utf8Path);
+    m_reason = opened ? "" : m_impl->Reason();
+    return opened;
 }
 
 int SystemPicture::Width() const
@@ -196,7 +180,9 @@ int SystemPicture::Height() const
 
 bool SystemPicture::ReadPixels(unsigned char* out)
 {
-    return m_impl->ReadPixels(out);
+    const bool read = m_impl->ReadPixels(out);
+    m_reason = read ? "" : m_impl->Reason();
+    return read;
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "profile.h"
 
 #include "backend_sys.h"
+#include "system_message.h"
 #include "utf.h"
 
 namespace fw {
@@ -8,13 +9,13 @@ namespace fw {
 namespace {
 
 // Opens HKEY_CURRENT_USER\path[0]\path[1]...; with write access it creates what is missing.
-// Null on failure.
-HKEY OpenPath(const KeyPath& path, KeyAccess access)
+// Null on failure, with the system's error code in rc.
+HKEY OpenPath(const KeyPath& path, KeyAccess access, LONG& rc)
 {
     HKEY key = HKEY_CURRENT_USER;
     for (const std::string& part : path) {
         HKEY sub = nullptr;
-        LONG rc = access == KeyAccess::kReadOnly
+        rc = access == KeyAccess::kReadOnly
                       ? RegOpenKeyExW(key, Widen(part).c_str(), 0, KEY_READ, &sub)
                       : RegCreateKeyExW(key, Widen(part).c_str(), 0, nullptr,
                                         REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE, nullptr,
@@ -26,6 +27,27 @@ HKEY OpenPath(const KeyPath& path, KeyAccess access)
         key = sub;
     }
     return key;
+}
+
+HKEY OpenPath(const KeyPath& path, KeyAccess access)
+{
+    LONG rc = ERROR_SUCCESS;
+    return OpenPath(path, access, rc);
+}
+
+// Sets one value under the path; false, with the system's words in error, when it cannot.
+bool SetValue(const KeyPath& path, const std::string& name, DWORD type, const void* data,
+              DWORD size, std::string& error)
+{
+    LONG rc = ERROR_SUCCESS;
+    HKEY key = OpenPath(path, KeyAccess::kReadWrite, rc);
+    if (key) {
+        rc = RegSetValueExW(key, Widen(name).c_str(), 0, type, static_cast<const BYTE*>(data), size);
+        RegCloseKey(key);
+    }
+    if (rc != ERROR_SUCCESS)
+        error = SystemMessage((DWORD)rc);
+    return rc == ERROR_SUCCESS;
 }
 
 // The string with its %NAME% references replaced by the environment's values.
@@ -84,29 +106,18 @@ std::optional<std::string> ProfileReadString(const KeyPath& path, const std::str
     return Narrow(type == REG_EXPAND_SZ ? Expanded(value) : value);
 }
 
-bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value)
+bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value, std::string& error)
 {
-    HKEY key = OpenPath(path, KeyAccess::kReadWrite);
-    if (!key)
-        return false;
-    DWORD dword = (DWORD)value;
-    LONG rc = RegSetValueExW(key, Widen(name).c_str(), 0, REG_DWORD,
-                             reinterpret_cast<const BYTE*>(&dword), sizeof dword);
-    RegCloseKey(key);
-    return rc == ERROR_SUCCESS;
+    const DWORD dword = (DWORD)value;
+    return SetValue(path, name, REG_DWORD, &dword, sizeof dword, error);
 }
 
-bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value)
+bool ProfileWriteString(const KeyPath& path, const std::string& name, const std::string& value,
+                        std::string& error)
 {
-    HKEY key = OpenPath(path, KeyAccess::kReadWrite);
-    if (!key)
-        return false;
-    std::wstring wide = Widen(value);
-    LONG rc = RegSetValueExW(key, Widen(name).c_str(), 0, REG_SZ,
-                             reinterpret_cast<const BYTE*>(wide.c_str()),
-                             (DWORD)((wide.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(key);
-    return rc == ERROR_SUCCESS;
+    const std::wstring wide = Widen(value);
+    return SetValue(path, name, REG_SZ, wide.c_str(), (DWORD)((wide.size() + 1) * sizeof(wchar_t)),
+                    error);
 }
 
 }  // namespace fw

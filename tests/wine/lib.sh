@@ -43,13 +43,14 @@ value_in() { awk -v name="$1" '$1 == name { $1 = ""; sub(/^ /, ""); print }'; }
 reg_get() { reg_values | value_in "$1"; }
 reg_key_exists() { reg_exe query "$REGKEY" >/dev/null 2>&1; }
 
-# Starts "driver watch" in the background; its lines go to the file named first. The file is
-# emptied here, not by the background job, which could do it after the caller has already read
-# the lines an earlier run left there.
+# Starts "driver watch" in the background; its lines go to the file named first, Wine's own
+# output (with a WINEDEBUG trace) to $WATCH_TRACE if set. The file is emptied here, not by the
+# background job, which could do it after the caller has already read the lines an earlier run
+# left there.
 watch_start() {
   local out=$1 timeout=$2; shift 2
   : >"$out"
-  driver watch "$timeout" "$SCR" "$@" >>"$out" 2>/dev/null &
+  driver watch "$timeout" "$SCR" "$@" >>"$out" 2>"${WATCH_TRACE:-/dev/null}" &
   WATCH_PID=$!
 }
 # Waits until a line of the file matches the pattern; fails after the given seconds.
@@ -89,6 +90,9 @@ shows_drawn_message() {
   convert "$1" -fill black -draw 'rectangle 212,234 812,534' "$1-edges.png"
   [ "$(max_value "$1-middle.png")" -gt 100 ] && is_black "$1-edges.png"
 }
+# The first text the saver drew, as Wine's trace (WINEDEBUG=trace+text, in the file named) gives
+# it: a backslash doubled, a line end as \n.
+drawn_text() { sed -n 's/.*:DrawTextExW L"\(.*\)", [0-9]*, \[.*/\1/p' "$1" | head -n 1; }
 wait_for_drawn_message() {
   wait_screen "$1" 60 shows_drawn_message >/dev/null || fail "no message drawn alone in the middle of the screen"
 }

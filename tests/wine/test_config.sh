@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The configuration run with the real saver: the dialog by each form of the command line, where
-# it and the About box stand, what OK stores and that Cancel stores nothing, the refused delays,
-# the About box's text and "Choose GIF...".
+# it and the About box stand, that every text fits and no control overlaps another, what OK
+# stores and that Cancel stores nothing, the refused delays, the About box's text, "Choose GIF..."
+# and "Choose Folder...".
 source "$(dirname "$0")/lib.sh"
 
 out=$SHOTS/config.out
@@ -66,32 +67,36 @@ controls=(
   "control id=1036 class=Button text=3 Color Squares" "control id=1037 class=Button text=Triangles"
   "control id=1038 class=Button text=Wipe" "control id=1039 class=Button text=3-Color Triangles"
   "control id=1040 class=msctls_trackbar32 text=Slider1" "control id=1041 class=Button text=Choose GIF..."
+  "control id=1047 class=Button text=Choose Folder..."
   "control id=1042 class=Static text=C:\\NEED_A_.GIF" "control id=1044 class=Button text=Wipe"
   "control id=1045 class=Button text=Triangles" "control id=1046 class=Button text=Squares"
   "control id=65535 class=Static text=low" "control id=65535 class=Static text=hi"
 )
 
-# The configuration template in its order: id, style, position and size in dialog units. The
-# styles: child, visible, then tab stop 0x10000 / group 0x20000 and the control's own bits.
+# The configuration template: its size, then its controls in their order: id, style, position
+# and size in dialog units. The styles: child, visible, then tab stop 0x10000 / group 0x20000 and
+# the control's own bits.
+dialog_w=226 dialog_h=181
 template="
-1 0x50010001 159 127 48 14
-2 0x50010000 159 146 48 14
+1 0x50010001 159 129 60 14
+2 0x50010000 159 147 60 14
 1000 0x50012080 20 23 37 14
-1043 0x50000003 171 52 21 20
-1021 0x50010000 159 100 48 14
+1043 0x50000003 180 52 21 20
+1021 0x50010000 159 111 60 14
 1034 0x50010003 13 65 48 13
 1035 0x50010003 13 81 48 13
 1036 0x50010003 13 97 64 13
 1037 0x50010003 85 65 48 13
 1038 0x50010003 85 81 48 13
-1040 0x50010009 109 20 75 23
-65535 0x50020000 188 26 8 11
+1040 0x50010009 109 20 87 23
+65535 0x50020000 200 26 8 11
 65535 0x50020000 91 26 12 11
-65535 0x50000007 83 7 124 41
+65535 0x50000007 83 7 136 41
 65535 0x50000007 7 7 59 41
 65535 0x50000007 7 54 147 63
-1041 0x50010000 159 82 48 14
-1042 0x50028080 7 164 200 10
+1041 0x50010000 159 75 60 14
+1047 0x50010000 159 93 60 14
+1042 0x50028080 7 164 212 10
 1039 0x50010003 85 97 66 13
 65535 0x50000007 7 121 147 40
 1044 0x50010003 13 132 42 9
@@ -116,23 +121,66 @@ check_template() {
     local bad=0
     [ "$id" = "$wid" ] && [ $((style & ~0x800000)) -eq $((wstyle)) ] || bad=1
     # An icon control takes the size of its icon.
-    [ "$id" = 1043 ] && { w=$((ww * cw / 214)); h=$((wh * ch / 181)); }
-    for d in $((x * 214 - wx * cw)) $((w * 214 - ww * cw)); do [ ${d#-} -le 321 ] || bad=1; done
-    for d in $((y * 181 - wy * ch)) $((h * 181 - wh * ch)); do [ ${d#-} -le 271 ] || bad=1; done
+    [ "$id" = 1043 ] && { w=$((ww * cw / dialog_w)); h=$((wh * ch / dialog_h)); }
+    for d in $((x * dialog_w - wx * cw)) $((w * dialog_w - ww * cw)); do
+      [ ${d#-} -le $((dialog_w * 3 / 2)) ] || bad=1
+    done
+    for d in $((y * dialog_h - wy * ch)) $((h * dialog_h - wh * ch)); do
+      [ ${d#-} -le $((dialog_h * 3 / 2)) ] || bad=1
+    done
     [ $bad -eq 0 ] || { echo "control $((i + 1)) is '${seen[$i]}', the template has '${want[$i]}'"; err=1; }
   done
   return $err
 }
 
+# The template leaves the same margin on all four sides.
+check_margins() {
+  local margins l t r b
+  margins=$(awk -v w="$dialog_w" -v h="$dialog_h" 'NF == 6 {
+      if (n++ == 0) { l = $3; t = $4; r = $3 + $5; b = $4 + $6 }
+      if ($3 < l) l = $3; if ($4 < t) t = $4
+      if ($3 + $5 > r) r = $3 + $5; if ($4 + $6 > b) b = $4 + $6
+    } END { print l, t, w - r, h - b }' <<<"$template")
+  read -r l t r b <<<"$margins"
+  [ "$l" = "$t" ] && [ "$l" = "$r" ] && [ "$l" = "$b" ] || { echo "margins $margins"; return 1; }
+}
+
+# The driver measured with the dialog's own font (its base units give the dialog's size, as the
+# dialog manager rounds them); every text fits the room its control leaves it, among them the
+# buttons of the right-hand column, and no control overlaps another or leaves the dialog.
+check_layout() {
+  local bx by cw ch
+  read -r bx by < <(sed -nE 's/^font base=([0-9]+)x([0-9]+)$/\1 \2/p' "$out")
+  read -r cw ch < <(sed -nE 's/^client ([0-9]+)x([0-9]+)$/\1 \2/p' "$out")
+  [ -n "$bx" ] && [ -n "$cw" ] || { echo "no font or client size"; return 1; }
+  [ $(((dialog_w * bx + 2) / 4)) -eq "$cw" ] && [ $(((dialog_h * by + 4) / 8)) -eq "$ch" ] ||
+    { echo "base units ${bx}x$by do not give the client ${cw}x$ch"; return 1; }
+  grep -E '^(overlap|outside) ' "$out" && return 1
+  local id need_w need_h room_w room_h err=0
+  while read -r id need_w need_h room_w room_h; do
+    [ "$need_w" -le "$room_w" ] && [ "$need_h" -le "$room_h" ] ||
+      { echo "control $id is clipped: ${need_w}x$need_h in ${room_w}x$room_h"; err=1; }
+  done < <(sed -nE \
+    's/^fit id=([0-9]+) .* need=([0-9]+)x([0-9]+) room=(-?[0-9]+)x([0-9]+)$/\1 \2 \3 \4 \5/p' "$out")
+  for id in 1 2 1021 1041 1047; do
+    grep -q "^fit id=$id " "$out" || { echo "no fit of $id"; err=1; }
+  done
+  return $err
+}
+
+check_margins || fail "the template's margins differ"
+
 note "each configuration form opens the dialog, centred; a cancel at once stores nothing"
 for form in /c c -C "" "/c:{host}"; do
   note "form '$form'"
   reg_reset
-  if [ -n "$form" ]; then config "$form" -- controls owner place press:2; else config -- controls owner place press:2; fi
+  actions=(controls layout owner place press:2)
+  if [ -n "$form" ]; then config "$form" -- "${actions[@]}"; else config -- "${actions[@]}"; fi
   has "dialog found"
   for line in "${controls[@]}"; do has "$line"; done
   grep -q '^control id=1043 class=Static' "$out" || fail "no icon 1043"
   check_template || fail "the dialog differs from its template"
+  check_layout || fail "a control of the dialog is clipped or overlaps another"
   if [ "$form" = "/c:{host}" ]; then has "owner host"; else has "owner none"; fi
   expect_placed dialog
   has "exit 0"
@@ -186,6 +234,23 @@ has 'gifname=C:\pics\a&b.gif'
 has "exit 0"
 expect_only Delay=0x11170 DoWipe=0x5 DoSquare=0x0 DoTessell=0 Granularity=0x1f4 'GIFName=C:\pics\a&b.gif'
 
+note "a key the user may only read: the dialog shows its values; OK says it cannot save and stays open"
+reg_reset
+reg_set_dword Delay 77
+reg_set_dword DoWipe 0
+reg_set_string GIFName 'C:\kept.gif'
+section=${REGKEY#HKCU\\}
+driver read-only-key "$section" >/dev/null || fail "cannot make the key read-only"
+config /c -- state check:1034=0 press:1 msgbox press:2
+driver writable-key "$section" || fail "cannot make the key writable again"
+has "delay=77"
+has "check 1038=0"
+has 'gifname=C:\kept.gif'
+grep -qE '^text The settings could not be saved\.' "$out" || fail "no box saying the settings were not saved"
+has "dialog open"
+has "exit 0"
+expect_only Delay=0x4d DoWipe=0x0 'GIFName=C:\kept.gif'
+
 note "the About box opens from About..., centred on the disabled dialog, and closes by Escape and by its close box"
 reg_reset
 reg_set_dword Delay 77
@@ -201,16 +266,38 @@ count "text Vorlix 1.0" 2
 has "delay=77"
 expect_only Delay=0x4d
 
-note "Choose GIF... takes a chosen file's full path, stored by OK"
+note "Choose GIF... lists every kind of picture in the current one's folder, and takes a chosen file's full path, stored by OK"
 reg_reset
 dir="$SHOTS/config pictures"
 mkdir -p "$dir" && printf 'GIF89a' >"$dir/pick.gif"
 path=$(windows_path "$dir/pick.gif")
+reg_set_string GIFName "$(windows_path "$dir")\\current.gif"
 config /c -- gif:"$path" state press:1
 has "file dialog caption=Open owner-is-dialog=1"
-has "file name box=*.GIF"
+has "file name box=*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff"
+has "file type=Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)"
+has "file folder=config pictures"
 has "file dialog closed"
 has "gifname=$path"
 expect_all "GIFName=$path"
+
+note "Choose Folder... opens in the picture's folder, or the folder named; a folder chosen is shown at once, stored by OK only; a cancelled picker changes nothing"
+reg_reset
+dir="$SHOTS/config folders"
+mkdir -p "$dir/summer/by the sea"
+folder=$(windows_path "$dir")
+reg_set_string GIFName "$folder\\current.gif"
+# A name typed into the picker is taken in the folder it opened at. Its caption says which picker
+# came: the file dialog in folder mode (the older browser's is "Browse for Folder").
+config /c -- folder:summer state folder-cancel state press:2
+count "folder picker caption=Select Folder owner-is-dialog=1" 2
+count "folder picker closed" 2
+count "gifname=$folder\\summer" 2
+has "exit 0"
+expect_only "GIFName=$folder\\current.gif"
+reg_set_string GIFName "$folder\\summer"
+config /c -- "folder:by the sea" state press:1
+has "gifname=$folder\\summer\\by the sea"
+expect_all "GIFName=$folder\\summer\\by the sea"
 
 echo "config: all passed"

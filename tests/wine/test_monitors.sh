@@ -96,11 +96,37 @@ run_layout() {
   driver move-pointer $((w1 + 500)) 400
   wait_line "$log" '^exit ' 60 | grep -q '^exit 0 ' || fail "exit: $(grep '^exit' "$log")"
   wait "$WATCH_PID" 2>/dev/null
+  [ "${5:-}" = message ] && message_grows_with_the_monitor "$w1" "$h1" "$w2" "$h2"
   reg_reset
   cleanup
 }
 
+# Without a picture each monitor draws the message, its letters about a fortieth of the
+# monitor's height: the text on the second is taller by about the ratio of the heights.
+message_grows_with_the_monitor() {
+  local w1=$1 h1=$2 w2=$3 h2=$4 log=$work/message.log
+  note "the message grows with the monitor"
+  reg_set_string GIFName 'C:\no such picture.gif'
+  watch_start "$log" 60000 /s
+  wait_line "$log" '^focus ' 60 >/dev/null
+  text_heights() {
+    convert "$1" -crop ${w1}x${h1}+0+0 +repage -trim -format '%h' info: >"$work/height1" &&
+      convert "$1" -crop ${w2}x${h2}+${w1}+0 +repage -trim -format '%h' info: >"$work/height2" &&
+      [ "$(cat "$work/height1")" -gt 1 ] && [ "$(cat "$work/height2")" -gt 1 ]
+  }
+  wait_screen message 60 text_heights >/dev/null || fail "no message on both monitors"
+  local t1 t2
+  t1=$(cat "$work/height1") t2=$(cat "$work/height2")
+  note "text heights $t1 and $t2 px"
+  # Three lines of letters a fortieth of the height tall, at least.
+  [ "$t1" -ge $((3 * h1 / 40)) ] || fail "the message is $t1 px tall on a monitor $h1 px high"
+  [ $((t2 * h1 * 100)) -ge $((t1 * h2 * 85)) ] || fail "the message does not grow with the monitor"
+  xdotool key shift
+  wait_line "$log" '^exit 0 ' 60 >/dev/null || fail "the message run did not end"
+  wait "$WATCH_PID" 2>/dev/null
+}
+
 export WINEPREFIX=$ROOT/build/wine-prefix-monitors
 run_layout 1280 1024 1024 768
-run_layout 1024 768 1280 1024   # the virtual screen is as tall as the second, not the primary
+run_layout 1024 768 1280 1024 message   # the virtual screen is as tall as the second
 echo "ok"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, decoded by the system: a PNG with an alpha channel, a JPEG whose
 # EXIF orientation turns it a quarter round, a BMP and a TIFF, each shown upright and centred
-# on black; a 48-megapixel JPEG shows; a text file named x.jpg gives the reader's message and
-# the saver still ends on a key.
+# on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
+# read, and a JPEG and a PNG of a few kilobytes that declare huge sizes are refused by their
+# headers: each message is drawn, nothing crashes, and the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -88,13 +89,50 @@ end_show big
 [ -n "$seen" ] || fail "the 48-megapixel picture is not shown"
 note "48-megapixel JPEG shown"
 
+# Runs the show on the picture and ends it with a key once the message is drawn in its place.
+# The saver's DrawTextW, as Wine's trace gives it, must draw the text, followed by nothing or by
+# more lines; no box, no second window and no crash dialog may open.
+expect_message() {
+  local name=$1 picture=$2 text=$3 escaped traced
+  only_wipe "$picture"
+  WATCH_TRACE=$work/$name-trace.log WINEDEBUG=trace+text start_show "$name"
+  wait_for_drawn_message "pictures-$name"
+  end_show "$name"
+  grep -q '^exit 0 .* windows 1$' "$work/$name.log" || fail "$name: a box or a second window opened"
+  [ -z "$(xdotool search --name '^Program Error' 2>/dev/null)" ] || fail "$name: a crash dialog"
+  escaped=$(printf '%s' "$text" | sed 's/\\/\\\\/g')
+  traced=$(drawn_text "$work/$name-trace.log")
+  [[ "$traced" == "$escaped" || "$traced" == "$escaped\\n"* ]] ||
+    fail "$name: drew '$traced', not '$escaped'"
+  note "$name: '$text' drawn, then a key ended the run in $ELAPSED ms"
+  # Bounded only so that a run that never ends fails; a busy machine may take its time.
+  [ "$ELAPSED" -le 30000 ] || fail "$name: the run took $ELAPSED ms to end after the key"
+}
+
 echo "just some text" >"$drive/x.jpg"
-only_wipe 'C:\x.jpg'
-start_show text
-wait_for_drawn_message pictures-text
-end_show text
-grep -q '^exit 0 .* windows 1$' "$work/text.log" || fail "x.jpg: a box or a second window opened"
-note "x.jpg holding text: the message, then a key ended the run in $ELAPSED ms"
-# Bounded only so that a run that never ends fails; a busy machine may take its time.
-[ "$ELAPSED" -le 30000 ] || fail "the run took $ELAPSED ms to end after the key"
+expect_message text 'C:\x.jpg' 'Error, C:\x.jpg is not a picture that can be read'
+
+# A JPEG of a few kilobytes whose frame header declares 60000 x 60000: the system's decoder would
+# take gigabytes as it opens it, and under Wine it crashes there. A PNG of 33000 x 33000: its
+# decoder's frame at 4 bytes a pixel passes 4 GiB. Both are refused by their headers alone, on a
+# machine of any size.
+convert -seed 1 -size 96x96 plasma:fractal -quality 92 "$work/small.jpg"
+python3 - "$work/small.jpg" "$drive/huge.jpg" "$drive/huge.png" <<'PY'
+import struct, sys, zlib
+jpeg = bytearray(open(sys.argv[1], "rb").read())
+at = 2
+while jpeg[at + 1] != 0xC0:   # the segments up to the frame header
+    at += 2 + int.from_bytes(jpeg[at + 2:at + 4], "big")
+jpeg[at + 5:at + 9] = struct.pack(">HH", 60000, 60000)
+open(sys.argv[2], "wb").write(jpeg)
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = zlib.compress(bytes(1 + 33000) * 8, 9)   # the first rows only: the rest is never asked for
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 33000, 33000, 8, 0, 0, 0, 0))
+       + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+open(sys.argv[3], "wb").write(png)
+PY
+note "huge.jpg of $(stat -c %s "$drive/huge.jpg") bytes, huge.png of $(stat -c %s "$drive/huge.png")"
+expect_message huge-jpeg 'C:\huge.jpg' 'Out of Memory in GIFRead'
+expect_message huge-png 'C:\huge.png' 'Out of Memory in GIFRead'
 echo "ok"

@@ -67,6 +67,49 @@ grep -q 'paints=1' "$SHOTS/preview.out" || fail "preview does not paint"
 # The driver gives the preview 60 s to end; one that does not is reported with code 999.
 grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/preview.out" || fail "preview did not end with code 0"
 
+note "/p <handle> ends when the host's program ends without destroying its windows"
+driver orphan "$SCR" | tee "$SHOTS/orphan.out"
+grep -q '^preview [0-9]* in host' "$SHOTS/orphan.out" || fail "no preview in the host"
+grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/orphan.out" || fail "the orphaned preview did not end with code 0"
+
+note "a picture whose read takes seconds: the window is black meanwhile, and a key ends the run at once"
+# 8000 x 8000 pixels of one grey in a few kilobytes; the system's decoder takes seconds for it.
+python3 - "$drive_c/slow.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+size = 8000
+rows = zlib.compress((b"\0" + b"\x80" * 3 * size) * size, 9)
+open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n"
+    + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+PY
+quiet_settings
+reg_set_string GIFName 'C:\slow.png'
+reg_set_dword DoWipe 1
+reg_set_dword Delay 0
+# How long the picture takes to appear when nothing ends the run.
+out=$SHOTS/modes-slow.out
+watch_start "$out" 180000 /s
+wait_line "$out" '^focus ' 60 >/dev/null
+start=$(now_ms)
+wait_screen slow-black 60 is_black >/dev/null || fail "the screen is not black while the picture is read"
+wait_screen slow-shown 120 is_not_black >/dev/null || fail "the slow picture never appears"
+read_ms=$(( $(now_ms) - start ))
+xdotool key shift
+wait_line "$out" '^exit' 60 >/dev/null
+wait $WATCH_PID
+# The same run ended by a key while the picture is read.
+watch_start "$out" 180000 /s
+wait_line "$out" '^focus ' 60 >/dev/null
+start=$(now_ms)
+xdotool key shift
+wait_line "$out" '^exit' 60 | grep -q '^exit 0 ' || fail "the run ended by a key during the read did not exit 0"
+took=$(( $(now_ms) - start ))
+wait $WATCH_PID
+note "the picture took $read_ms ms to appear; a key during its read ended the run in $took ms"
+[ $((took * 4)) -lt "$read_ms" ] || fail "the key waited for the read"
+
 note "a stored path that names no file: no box, the reader's message is drawn, a key ends the run"
 reg_reset
 reg_set_string GIFName 'C:\no such picture.gif'

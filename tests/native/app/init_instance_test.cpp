@@ -43,9 +43,10 @@ TEST_F(InitInstanceTest, FullScreenRunCoversEveryMonitorTopMost)
     EXPECT_EQ(windows[0].rect.right, 800);
     EXPECT_EQ(windows[0].rect.bottom, 600);
     EXPECT_EQ(windows[0].parent, nullptr);
-    // The show starts from the loop, not inside the creation.
-    ASSERT_EQ(State().queue.size(), 1u);
-    EXPECT_EQ(State().queue.front().msg, (UINT)WM_SHOW_START);
+    // The show starts from the loop, not inside the creation; the read's end only wakes it.
+    ASSERT_EQ(State().queue.size(), 2u);
+    EXPECT_EQ(State().queue[0].hwnd, nullptr);
+    EXPECT_EQ(State().queue[1].msg, (UINT)WM_SHOW_START);
     app_->m_pMainWnd->DestroyWindow();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dialog_placement.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -134,7 +135,9 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
               "GIF Files (*.gif)|*.gif|"
               "Pictures (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff)|"
               "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff||");
-    EXPECT_EQ(request.initialName, "*.GIF");
+    // Opened on the entry of every kind, whose pattern the name box holds too.
+    EXPECT_EQ(request.filterIndex, 2);
+    EXPECT_EQ(request.initialName, "*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.tif;*.tiff");
     EXPECT_EQ(request.defaultExt, "*.GIF");
     EXPECT_TRUE(request.fileMustExist);
     EXPECT_EQ(Dialogs().fileOwners[0], seen.hwnd);
@@ -142,6 +145,76 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
     // Nothing is written while the dialog is open.
     EXPECT_TRUE(storedMeanwhile.empty());
     EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\pics\\\xC3\xA9t\xC3\xA9.gif\"");
+}
+
+TEST_F(ConfigDlgTest, BothPickersOpenInTheCurrentPicturesFolderWhenItExists)
+{
+    const std::string folder = testing::TempDir() + "choose-gif";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::string gifName, folder;
+    } cases[] = {
+        {folder + "/gone.gif", folder},
+        {folder, folder},   // a folder of pictures opens in itself
+        {folder + "/", folder + "/"},
+        {folder + "/no such folder/a.gif", ""},
+        {"C:\\NEED_A_.GIF", ""},   // a folder no Linux machine has
+        {"a.gif", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gifName);
+        Fresh();
+        Store("GIFName", c.gifName);
+        Dialogs().fileAnswers.push_back(std::nullopt);
+        Dialogs().folderAnswers.push_back(std::nullopt);
+        Script({Press(IDC_CHOOSE_GIF), Press(IDC_CHOOSE_FOLDER), Press(IDCANCEL)});
+        app_->RunConfiguration(nullptr);
+        ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+        EXPECT_EQ(Dialogs().fileRequests[0].initialFolder, c.folder);
+        EXPECT_EQ(Dialogs().folderRequests, std::vector<std::string>{c.folder});
+    }
+}
+
+// Shown at once, like a chosen file; written only when the dialog ends with OK.
+TEST_F(ConfigDlgTest, AChosenFolderIsShownAtOnceAndStoredOnlyByOK)
+{
+    const std::string chosen = "C:\\pics\\\xC3\xA9t\xC3\xA9";
+    for (int ending : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(ending);
+        Fresh();
+        Store("GIFName", std::string("C:\\old.gif"));
+        Dialogs().folderAnswers.push_back(chosen);
+        DialogRun seen;
+        Values storedMeanwhile;
+        Script({Press(IDC_CHOOSE_FOLDER), Inspect([&](const DialogRun& run) {
+                    seen = run;
+                    storedMeanwhile = Stored();
+                }),
+                Press(ending)});
+        app_->RunConfiguration(nullptr);
+
+        EXPECT_EQ(Dialogs().folderOwners, std::vector<HWND>{seen.hwnd});
+        EXPECT_EQ(seen.controls[IDC_GIFNAME].text, chosen);
+        EXPECT_EQ(Described(storedMeanwhile), Described({{"GIFName", std::string("C:\\old.gif")}}));
+        const std::string stored = ending == IDOK ? chosen : "C:\\old.gif";
+        EXPECT_EQ(Describe(Stored()["GIFName"]), '"' + stored + '"');
+        EXPECT_EQ(Stored().size(), ending == IDOK ? 12u : 1u);
+    }
+}
+
+TEST_F(ConfigDlgTest, ACancelledFolderPickerChangesNothing)
+{
+    Store("GIFName", std::string("C:\\old.gif"));
+    Dialogs().folderAnswers.push_back(std::nullopt);
+    DialogRun seen;
+    Script({Press(IDC_CHOOSE_FOLDER), Inspect([&](const DialogRun& run) { seen = run; }),
+            Press(IDOK)});
+    app_->RunConfiguration(nullptr);
+
+    EXPECT_EQ(Dialogs().folderRequests.size(), 1u);
+    EXPECT_TRUE(seen.open);
+    EXPECT_EQ(seen.controls[IDC_GIFNAME].text, "C:\\old.gif");
+    EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\old.gif\"");
 }
 
 TEST_F(ConfigDlgTest, DialogsAreOwnedByTheGivenWindowAndTheAboutBoxByTheDialog)

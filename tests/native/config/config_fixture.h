@@ -44,6 +44,7 @@ protected:
             {IDC_DO_WIPE, ControlKind::kCheckBox, "Wipe"},
             {IDC_GRANULARITY, ControlKind::kTrackbar, "Slider1"},
             {IDC_CHOOSE_GIF, ControlKind::kButton, "Choose GIF..."},
+            {IDC_CHOOSE_FOLDER, ControlKind::kButton, "Choose Folder..."},
             {IDC_GIFNAME, ControlKind::kStatic, "GIFName"},
             {IDC_DO_PLANAR_TRIANGLES, ControlKind::kCheckBox, "3-Color Triangles"},
             {IDC_ERASE_WIPE, ControlKind::kCheckBox, "Wipe"},

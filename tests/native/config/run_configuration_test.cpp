@@ -194,3 +194,34 @@ TEST_F(RunConfigurationTest, StoresWhatTheUserChoseAndOKAccepted)
 }
 
 }  // namespace
+
+namespace {
+
+// Under a key the user may only read, the dialog shows the stored values; an OK that cannot
+// write says why in a box and leaves the dialog open, and Cancel then ends it as always.
+TEST_F(RunConfigurationTest, AKeyThatMayOnlyBeReadShowsItsValuesAndOKSaysItCannotSave)
+{
+    const Values stored = {{"Delay", 1234}, {"DoWipe", 0}, {"Granularity", 7},
+                           {"GIFName", std::string("D:\\kept.gif")}};
+    StoreAll(stored);
+    State().readOnlyKeys.insert("Software\\" + std::string(kRegistryKey) + "\\" +
+                                app_->m_strProfileName + "\\" + app_->m_strProfileName);
+    DialogRun shown, afterOK;
+    Script({Inspect([&](const DialogRun& run) { shown = run; }), Click(IDC_DO_TESSELL), Press(IDOK),
+            Inspect([&](const DialogRun& run) { afterOK = run; }), Press(IDCANCEL)});
+
+    app_->RunConfiguration(nullptr);
+
+    EXPECT_EQ(shown.controls[IDC_DELAY].text, "1234");
+    EXPECT_EQ(shown.controls[IDC_DO_WIPE].check, 0);
+    EXPECT_EQ(shown.controls[IDC_GRANULARITY].pos, 7);
+    EXPECT_EQ(shown.controls[IDC_GIFNAME].text, "D:\\kept.gif");
+    EXPECT_TRUE(afterOK.open) << "the dialog stays open after the refused write";
+    EXPECT_EQ(MessageBoxes(),
+              std::vector<std::string>{"The settings could not be saved.\n\nAccess is denied."});
+    ExpectStore(stored);
+    ASSERT_EQ(Dialogs().runs.size(), 1u);
+    EXPECT_EQ(Dialogs().runs[0].result, IDCANCEL);
+}
+
+}  // namespace

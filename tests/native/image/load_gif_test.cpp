@@ -10,13 +10,14 @@ namespace {
 
 class LoadGifTest : public SaverFixture {
 protected:
-    // The constructor starts the read; making the window takes its result.
+    // The constructor starts the read; the show's wait for the picture takes its result.
     std::unique_ptr<CSaverWnd> Construct(const std::string& gifName)
     {
         Store("GIFName", gifName);
         fw::headless::MessageBoxes().clear();
         auto wnd = std::make_unique<CSaverWnd>(FALSE);
         EXPECT_TRUE(wnd->Create(0, WS_POPUP, {0, 0, 64, 64}, nullptr, 0, nullptr));
+        wnd->WaitForPicture();
         return wnd;
     }
 };
@@ -67,7 +68,7 @@ TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
     const std::string notGif = WriteTempFile("text.gif", {'h', 'e', 'l', 'l', 'o', '!', '!'});
     const Case cases[] = {
         {missing, "Cant open GIF :\n" + missing},
-        {notGif, "Error, " + notGif + " is not a valid .GIF file"},
+        {notGif, "Error, " + notGif + " is not a picture that can be read"},
         {"", "No Name Given"},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // more than half of it is refused with the reader's out-of-memory message.
 #include "gif_fixture.h"
 #include "image/gif_reader.h"
+#include "image/picture_memory.h"
 #include "memory_hooks.h"
 
 #include <gtest/gtest.h>
@@ -64,4 +65,29 @@ TEST_F(PictureMemoryTest, HugeDeclaredSizeIsRefusedWithoutAllocating)
         reader.GIFRead(WriteTempFile("huge.gif", data), &width, &height));
     EXPECT_EQ(pixels, nullptr);
     EXPECT_EQ(reader.m_strError, "Out of Memory in GIFRead");
+}
+
+// However much the machine has, one buffer stays within 4 GiB: the window's 3 bytes a pixel, and
+// the system decoder's frame at 4 bytes a pixel.
+TEST_F(PictureMemoryTest, NoBufferPasses4GiBOnAMachineOfAnySize)
+{
+    fw::headless::SetAvailableMemory(uint64_t(1) << 50);
+    struct Case {
+        uint64_t width, height;
+        bool fits, systemFits;
+    } cases[] = {
+        {65535, 21845, true, false},   // 4,294,836,225 bytes a buffer
+        {65535, 21846, false, false},  // 4,295,032,830
+        {32768, 32767, true, true},    // a frame of 4,294,836,224 bytes
+        {32768, 32768, true, false},   // 4,294,967,296
+        {uint64_t(1) << 32, 1, false, false},
+        {1, uint64_t(1) << 32, false, false},
+        {uint64_t(1) << 40, uint64_t(1) << 40, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::string size = std::to_string(c.width) + " x " + std::to_string(c.height);
+        EXPECT_EQ(SystemPictureFits(c.width, c.height), c.systemFits) << size;
+        if (c.width > INT32_MAX || c.height > INT32_MAX) continue;
+        EXPECT_EQ(PictureFits(int(c.width), int(c.height)), c.fits) << size;
+    }
 }

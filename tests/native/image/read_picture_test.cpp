@@ -1,28 +1,31 @@
-// The choice of reader by the file's first bytes, and a picture of the system's decoder (here
-// its stand-in, binary PPM) in the window's buffers.
-#include "gif_fixture.h"
+// The choice of reader by the file's first bytes, the declared size checked before the system's
+// decoder (here its stand-in, 24-bit BMP) is given the file, its messages, and its picture in the
+// window's buffers.
 #include "image/read_picture.h"
 #include "memory_hooks.h"
+#include "picture_fixture.h"
 #include "support/saver_fixture.h"
 
 #include <memory>
 
 using namespace gif_fixture;
+using namespace picture_fixture;
 
 namespace {
 
-Bytes Ppm(const std::string& header, const Bytes& rgb)
-{
-    Bytes out(header.begin(), header.end());
-    return out + rgb;
-}
-
 // 2 x 3 pixels, every one its own colour: red r, green 10 * r, blue 100 + r, r = 1 + index.
-Bytes SixColours()
+Bytes SixColoursRgb()
 {
     Bytes rgb;
     for (unsigned char r = 1; r <= 6; ++r) rgb = rgb + Bytes{r, uint8_t(10 * r), uint8_t(100 + r)};
-    return Ppm("P6\n# made by hand\n2 3\n255\n", rgb);
+    return rgb;
+}
+// The same as the reader hands them back: blue, green, red, rows top-first.
+Bytes SixColoursBgr()
+{
+    Bytes bgr;
+    for (unsigned char r = 1; r <= 6; ++r) bgr = bgr + Bytes{uint8_t(100 + r), uint8_t(10 * r), r};
+    return bgr;
 }
 
 struct Read {
@@ -30,6 +33,8 @@ struct Read {
     int width = -1;
     int height = -1;
     std::string error;
+
+    Bytes PixelBytes() const { return Bytes(pixels.get(), pixels.get() + width * height * 3); }
 };
 
 Read ReadFile(const std::string& path)
@@ -39,6 +44,12 @@ Read ReadFile(const std::string& path)
     r.pixels.reset(ReadPicture(reader, path, &r.width, &r.height));
     r.error = reader.m_strError;
     return r;
+}
+
+std::string NotAPicture(const std::string& path, const std::string& reason = "")
+{
+    return "Error, " + path + " is not a picture that can be read" +
+           (reason.empty() ? "" : "\n" + reason);
 }
 
 class ReadPictureTest : public SaverFixture {
@@ -51,85 +62,125 @@ protected:
 
 }  // namespace
 
-// The name says nothing: a GIF named .ppm goes to the GIF reader, a PPM named .gif to the system.
+// The name says nothing: a GIF named .bmp goes to the GIF reader, a BMP named .gif to the system.
 TEST_F(ReadPictureTest, TheFirstBytesChooseTheReader)
 {
     const Bytes gif = SimpleGif(3, 1, {{0, 0, 0}, {7, 8, 9}}, {1, 0, 1});
-    const std::string gifAsPpm = WriteTempFile("gif.ppm", gif);
-    const std::string ppmAsGif = WriteTempFile("ppm.gif", SixColours());
-
-    Read fromGif = ReadFile(gifAsPpm);
+    Read fromGif = ReadFile(WriteTempFile("gif.bmp", gif));
     ASSERT_NE(fromGif.pixels, nullptr) << fromGif.error;
     EXPECT_EQ(fromGif.width, 3);
-    EXPECT_EQ(Bytes(fromGif.pixels.get(), fromGif.pixels.get() + 9),
-              (Bytes{9, 8, 7, 0, 0, 0, 9, 8, 7}));
+    EXPECT_EQ(fromGif.PixelBytes(), (Bytes{9, 8, 7, 0, 0, 0, 9, 8, 7}));
 
-    Read fromPpm = ReadFile(ppmAsGif);
-    ASSERT_NE(fromPpm.pixels, nullptr) << fromPpm.error;
-    EXPECT_EQ(fromPpm.width, 2);
-    EXPECT_EQ(fromPpm.height, 3);
-    EXPECT_EQ(Bytes(fromPpm.pixels.get(), fromPpm.pixels.get() + 3), (Bytes{101, 10, 1}));
-}
-
-// Whatever no reader takes gets the message the GIF reader gives it, and no sizes.
-TEST_F(ReadPictureTest, AFileNoReaderTakesGetsTheGifReadersMessage)
-{
-    const std::string missing = TempDir() + "/missing.jpg";
-    const std::string text = WriteTempFile("x.jpg", {'h', 'e', 'l', 'l', 'o', '!', '!'});
-    const std::string tiny = WriteTempFile("tiny.ppm", {'P', '6'});
-    const std::string shortPpm = WriteTempFile("short.ppm", Ppm("P6 2 2 255\n", {1, 2, 3}));
-    const std::string deepPpm = WriteTempFile("deep.ppm", Ppm("P6 1 1 65535\n", Bytes(6, 9)));
-    const std::string badGif = WriteTempFile("bad.ppm", Ppm("GIF88a", Bytes(20, 0)));
-    struct Case {
-        std::string path;
-        std::string message;
-    } cases[] = {
-        {"", "No Name Given"},
-        {missing, "Cant open GIF :\n" + missing},
-        {text, "Error, " + text + " is not a valid .GIF file"},
-        {tiny, "Error reading GIF Magic #\n" + tiny},
-        {shortPpm, "Error, " + shortPpm + " is not a valid .GIF file"},
-        {deepPpm, "Error, " + deepPpm + " is not a valid .GIF file"},
-        {badGif, "Error, Bad GIF Version number"},
-    };
-    for (const Case& c : cases) {
-        Read r = ReadFile(c.path);
-        EXPECT_EQ(r.pixels, nullptr) << c.path;
-        EXPECT_EQ(r.error, c.message);
-        EXPECT_EQ(r.width, -1) << c.path;
-        EXPECT_EQ(r.height, -1) << c.path;
+    for (bool topFirst : {false, true}) {
+        const Bytes bmp = Bmp24(2, 3, SixColoursRgb(), topFirst);
+        Read fromBmp = ReadFile(WriteTempFile("bmp.gif", bmp));
+        ASSERT_NE(fromBmp.pixels, nullptr) << fromBmp.error;
+        EXPECT_EQ(fromBmp.width, 2);
+        EXPECT_EQ(fromBmp.height, 3);
+        EXPECT_EQ(fromBmp.PixelBytes(), SixColoursBgr()) << "stored top-first " << topFirst;
     }
 }
 
-// Two buffers of 18 bytes need 72 bytes available; one byte less and the picture is refused.
-TEST_F(ReadPictureTest, TheMemoryBoundHoldsForTheSystemsPictures)
+// A GIF, and a file that does not open, keep the GIF reader's messages; anything else that
+// cannot be read says so in its own words, with the system's reason when the system was asked.
+// No sizes are written.
+TEST_F(ReadPictureTest, EachFailureSaysWhyInItsOwnTerms)
 {
-    // 2 x 3 pixels: 18 bytes a buffer twice, and 24 for the copy with rows padded to 8 bytes.
-    const std::string path = WriteTempFile("bound.ppm", SixColours());
-    fw::headless::SetAvailableMemory(119);
+    const Bytes frameless = Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xDA, 0, 2, 0xFF, 0xD9};
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                       0, 0, 0, 4, 0, 0, 0, 4, 8, 2, 0, 0, 0};
+    Bytes pngWidth0 = png;
+    pngWidth0[19] = 0;
+    const Bytes bmp = Bmp24(2, 3, SixColoursRgb());
+    const Bytes bmpCut(bmp.begin(), bmp.end() - 1);
+    const Bytes coreBmp = Bmp(12, 1, 1, {1, 2, 3, 0});
+    const std::string missing = TempDir() + "/missing.jpg";
+    struct Case {
+        std::string path;   // a file of these bytes when not empty
+        Bytes data;
+        std::string reason;   // the system's, or none when the system is never asked
+    } files[] = {
+        {"text.jpg", Text("just some text\n"), ""},
+        {"text.gif", Text("hello!!"), ""},
+        {"empty.png", {}, ""},
+        {"image.ppm", Text("P6 1 1 255\n") + Bytes{1, 2, 3}, ""},
+        {"no-frame.jpg", frameless, ""},
+        {"width0.png", pngWidth0, ""},
+        {"stand-in.png", png, "The stand-in reads only uncompressed 24-bit BMP."},
+        {"core.bmp", coreBmp, "The stand-in reads only uncompressed 24-bit BMP."},
+        {"cut.bmp", bmpCut, "The pixel data is cut short."},
+    };
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "No Name Given"},
+        {missing, "Cant open GIF :\n" + missing},
+    };
+    const std::string shortGif = WriteTempFile("short.png", Text("GIF8"));
+    cases.push_back({shortGif, "Error reading GIF Magic #\n" + shortGif});
+    cases.push_back({WriteTempFile("88.jpg", Text("GIF88a") + Bytes(20, 0)),
+                     "Error, Bad GIF Version number"});
+    for (Case& f : files) {
+        const std::string path = WriteTempFile(f.path, f.data);
+        cases.push_back({path, NotAPicture(path, f.reason)});
+    }
+    for (const auto& [path, message] : cases) {
+        Read r = ReadFile(path);
+        EXPECT_EQ(r.pixels, nullptr) << path;
+        EXPECT_EQ(r.error, message);
+        EXPECT_EQ(r.width, -1) << path;
+        EXPECT_EQ(r.height, -1) << path;
+    }
+}
+
+// The source and the work buffer of 18 bytes each, the presentation's copy with rows padded to
+// 8 bytes (24) and the decoder's frame at 4 bytes a pixel (24): 84 bytes, which need 168
+// available. One byte less and the picture is refused before the decoder opens it.
+TEST_F(ReadPictureTest, TheMemoryBoundCountsTheDecodersFrame)
+{
+    const std::string path = WriteTempFile("bound.bmp", Bmp24(2, 3, SixColoursRgb()));
+    fw::headless::SetAvailableMemory(167);
     Read refused = ReadFile(path);
     EXPECT_EQ(refused.pixels, nullptr);
     EXPECT_EQ(refused.error, "Out of Memory in GIFRead");
-    fw::headless::SetAvailableMemory(120);
+    fw::headless::SetAvailableMemory(168);
     EXPECT_NE(ReadFile(path).pixels, nullptr);
 }
 
-TEST_F(ReadPictureTest, APpmFillsTheBuffersBottomUpAsBlueGreenRed)
+// A few bytes that declare a huge picture are refused by its header alone, whatever the decoder
+// would make of them: the stand-in reads no JPEG, PNG or TIFF, and this BMP holds one pixel.
+TEST_F(ReadPictureTest, AHugeDeclaredSizeNeverReachesTheDecoder)
 {
-    Store("GIFName", WriteTempFile("six.ppm", SixColours()));
+    const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0xEA, 0x60, 0xEA, 0x60, 1, 1, 0x11, 0,
+                        0xFF, 0xD9};   // 60000 x 60000
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                       0, 0, 0x75, 0x30, 0, 0, 0x75, 0x30, 8, 2, 0, 0, 0};   // 30000 x 30000
+    const Bytes tiff = Text("MM") + Be(42, 2) + Be(8, 4) + Be(2, 2) + Be(256, 2) + Be(4, 2) +
+                       Be(1, 4) + Be(100000, 4) + Be(257, 2) + Be(3, 2) + Be(1, 4) + Be(50000, 2) +
+                       Be(0, 2) + Be(0, 4);
+    const Bytes bmp = Bmp(40, 40000, 40000, {1, 2, 3, 0});
+    fw::headless::SetAvailableMemory(uint64_t(16) << 30);
+    for (const auto& [name, data] : {std::pair{"huge.jpg", jpeg}, {"huge.png", png},
+                                     {"huge.tif", tiff}, {"huge.bmp", bmp}}) {
+        Read r = ReadFile(WriteTempFile(name, data));
+        EXPECT_EQ(r.pixels, nullptr) << name;
+        EXPECT_EQ(r.error, "Out of Memory in GIFRead") << name;
+    }
+}
+
+TEST_F(ReadPictureTest, ABmpFillsTheBuffersBottomUpAsBlueGreenRed)
+{
+    Store("GIFName", WriteTempFile("six.bmp", Bmp24(2, 3, SixColoursRgb())));
     fw::headless::MessageBoxes().clear();
     CSaverWnd wnd(FALSE);
-    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 64, 64}, nullptr, 0, nullptr));   // takes the read
+    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 64, 64}, nullptr, 0, nullptr));
+    wnd.WaitForPicture();   // as the show takes the read
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     ASSERT_NE(wnd.m_pImage, nullptr);
     ASSERT_EQ(wnd.m_nWidth, 2);
     ASSERT_EQ(wnd.m_nHeight, 3);
-    Bytes expected;   // the file's last row first
-    for (int fileRow : {2, 1, 0})
-        for (int x = 0; x < 2; ++x) {
-            const unsigned char r = static_cast<unsigned char>(1 + fileRow * 2 + x);
-            expected = expected + Bytes{uint8_t(100 + r), uint8_t(10 * r), r};
-        }
+    const Bytes topFirst = SixColoursBgr();
+    Bytes expected;   // the picture's last row first
+    for (int row : {2, 1, 0})
+        expected = expected + Bytes(topFirst.begin() + row * 6, topFirst.begin() + row * 6 + 6);
     EXPECT_EQ(Bytes(wnd.m_pImage, wnd.m_pImage + 18), expected);
     EXPECT_EQ(Bytes(wnd.m_pWork, wnd.m_pWork + 18), Bytes(18, 0));
 }

@@ -25,6 +25,9 @@ namespace {
 using fw::headless::Drawing;
 using fw::headless::State;
 
+// The second line of every message drawn in place of a picture.
+const std::string kWhatToDo = "Choose a picture in the screen saver's settings.";
+
 struct Area {
     RECT clip;   // the monitor in client coordinates
     RECT dest;   // where the picture goes in it
@@ -46,6 +49,7 @@ protected:
         State().monitors = monitors;
         auto* wnd = new CFullScreenSaverWnd;
         EXPECT_TRUE(wnd->CreateFullScreen());
+        wnd->WaitForPicture();
         State().queue.clear();
         State().drawings.clear();
         return wnd;
@@ -121,7 +125,7 @@ TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpe
     EXPECT_EQ(texts[0].rect, (RECT{800, 0, 1824, 768}));
     EXPECT_EQ(texts[1].rect, (RECT{0, 0, 800, 600}));
     for (const Drawing& t : texts)
-        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF");
+        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF\n" + kWhatToDo);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     wnd->DestroyWindow();
 }
@@ -132,6 +136,7 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
     HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
     auto* wnd = new CSaverWnd(TRUE);
     ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
+    wnd->WaitForPicture();
     State().drawings.clear();
 
     wnd->ShowWork();
@@ -140,7 +145,7 @@ TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].kind, Drawing::kText);
     EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 152, 112}));
-    EXPECT_EQ(drawn[0].text, "No Name Given");
+    EXPECT_EQ(drawn[0].text, "No Name Given\n" + kWhatToDo);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     fw::headless::DestroyHandle(parent);
 }

@@ -3,7 +3,6 @@
 #include "platform/system.h"
 
 #include <cstring>
-#include <fstream>
 
 using fw::headless::Drawing;
 using fw::headless::State;
@@ -152,9 +151,7 @@ TEST_F(PresentTest, BlackWorkIsFilledAndClearingMarksOnlyWhatWasWritten)
 // nothing, and its first presentation draws only what the style wrote.
 TEST_F(PresentTest, AfterTheLoadOnlyTheStylesFirstWritesAreDrawn)
 {
-    const std::string path = testing::TempDir() + "/start.ppm";   // the system's kind of picture
-    std::ofstream(path, std::ios::binary) << "P6\n5 4\n255\n" << std::string(5 * 4 * 3, '\x80');
-    Store("GIFName", path);
+    Store("GIFName", TEST_DATA_DIR "/grey-5x4.bmp");   // the system's kind of picture
     auto wnd = MakeWindow(40, 30);
     ASSERT_NE(wnd->m_pWork, nullptr);
     State().drawings.clear();

@@ -14,9 +14,11 @@ TEST_F(SaverWndTest, CreationPostsTheShowStartAndNothingRunsInside)
     CSaverWnd wnd(FALSE);
     RECT rect = {0, 0, 64, 48};
     ASSERT_TRUE(wnd.Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
-    ASSERT_EQ(State().queue.size(), 1u);
-    EXPECT_EQ(State().queue.front().hwnd, wnd.m_hWnd);
-    EXPECT_EQ(State().queue.front().msg, (UINT)WM_SHOW_START);
+    // The read's end wakes the thread (a message for no window); the window has the show's start.
+    ASSERT_EQ(State().queue.size(), 2u);
+    EXPECT_EQ(State().queue[0].hwnd, nullptr);
+    EXPECT_EQ(State().queue[1].hwnd, wnd.m_hWnd);
+    EXPECT_EQ(State().queue[1].msg, (UINT)WM_SHOW_START);
     EXPECT_TRUE(State().drawings.empty());
     wnd.DestroyWindow();
 }

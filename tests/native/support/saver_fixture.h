@@ -38,6 +38,7 @@ protected:
     template <typename PixelFn>
     static void SetPicture(CSaverWnd& wnd, int width, int height, PixelFn pixel)
     {
+        wnd.WaitForPicture();   // a read taken later would replace the picture
         delete[] wnd.m_pImage;
         delete[] wnd.m_pWork;
         size_t size = (size_t)width * height * 3;
@@ -57,15 +58,18 @@ protected:
     }
 
     // A window object that the test owns (no self-deletion), created as a top-level window of
-    // the given client size; its posted WM_SHOW_START is taken off the queue. The default path
-    // names no file; the window keeps no message about it, as it stands for a window whose
-    // picture the test puts in place.
+    // the given client size, with its picture read and taken as the show takes it; its posted
+    // WM_SHOW_START and the read's wake are taken off the queue. The default path names no
+    // file; the window keeps no message about it, as it stands for a window whose picture the
+    // test puts in place.
     std::unique_ptr<CSaverWnd> MakeWindow(int clientWidth = 640, int clientHeight = 480)
     {
         auto wnd = std::make_unique<CSaverWnd>(FALSE);
         RECT rect = {0, 0, clientWidth, clientHeight};
         EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
-        wnd->m_strLoadError.clear();   // Create took the load's message
+        wnd->WaitForPicture();
+        if (wnd->m_strGifName == kDefaultGifName)
+            wnd->m_strLoadError.clear();
         fw::headless::State().queue.clear();
         return wnd;
     }

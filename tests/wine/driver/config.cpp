@@ -217,15 +217,32 @@ bool MessageBoxAction(const Session& s)
     return true;
 }
 
+// Presses the dialog's button that opens another box and waits for it; says "no WHAT" when none
+// comes.
+HWND OpenBox(const Session& s, int button, const char* what)
+{
+    Press(s.dlg, button);
+    HWND box = WaitForOtherDialog(s);
+    if (!box)
+        Say("no %s", what);
+    return box;
+}
+
+// Presses a button of the box and waits until it is gone.
+bool PressAndWaitGone(HWND box, int button, const char* what)
+{
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), (LPARAM)GetDlgItem(box, button));
+    bool gone = WaitGone(box);
+    Say("%s %s", what, gone ? "closed" : "still open");
+    return gone;
+}
+
 // Opens the About box, reads it and closes it with the Escape key or the close box.
 bool AboutAction(const Session& s, bool byEscape)
 {
-    Press(s.dlg, 1021);
-    HWND about = WaitForOtherDialog(s);
-    if (!about) {
-        Say("no about box");
+    HWND about = OpenBox(s, 1021, "about box");
+    if (!about)
         return false;
-    }
     Say("about caption=%s owner-is-dialog=%d dialog-enabled=%d", fw::Narrow(TextOf(about)).c_str(),
         GetWindow(about, GW_OWNER) == s.dlg, IsWindowEnabled(s.dlg) != FALSE);
     Placement("about", about);
@@ -248,31 +265,52 @@ BOOL CALLBACK FindEdit(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+// The box's name box, once it is there (and, when filled is set, filled in); null when none came.
+HWND NameBox(HWND box, bool filled)
+{
+    HWND edit = nullptr;
+    WaitFor([&] {
+        EnumChildWindows(box, FindEdit, reinterpret_cast<LPARAM>(&edit));
+        return edit && (!filled || !TextOf(edit).empty());
+    });
+    return edit;
+}
+
 // Opens the file dialog from "Choose GIF...", types the path into it and confirms.
 bool ChooseGifAction(const Session& s, const std::wstring& path)
 {
-    Press(s.dlg, 1041);
-    HWND open = WaitForOtherDialog(s);
-    if (!open) {
-        Say("no file dialog");
+    HWND open = OpenBox(s, 1041, "file dialog");
+    if (!open)
         return false;
-    }
-    // The file name box is there and filled once the dialog has initialised.
-    HWND edit = nullptr;
-    WaitFor([&] {
-        EnumChildWindows(open, FindEdit, reinterpret_cast<LPARAM>(&edit));
-        return edit && !TextOf(edit).empty();
-    });
+    // The file name box is filled once the dialog has initialised.
+    HWND edit = NameBox(open, true);
     Say("file dialog caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(open)).c_str(),
         GetWindow(open, GW_OWNER) == s.dlg);
     Say("file name box=%s", edit ? fw::Narrow(TextOf(edit)).c_str() : "(none)");
+    // The system's own ids: the list of kinds, and the folder it looks in.
+    Say("file type=%s", fw::Narrow(TextOf(GetDlgItem(open, 0x470))).c_str());
+    Say("file folder=%s", fw::Narrow(TextOf(GetDlgItem(open, 0x471))).c_str());
     if (!edit)
         return false;
     Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    PostMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), (LPARAM)GetDlgItem(open, IDOK));
-    bool gone = WaitGone(open);
-    Say("file dialog %s", gone ? "closed" : "still open");
-    return gone;
+    return PressAndWaitGone(open, IDOK, "file dialog");
+}
+
+// Opens the folder picker from "Choose Folder...", and either types the path into its name box
+// (a full path, or a name in the folder it opened at) and confirms, or cancels it.
+bool ChooseFolderAction(const Session& s, const std::wstring* path)
+{
+    HWND picker = OpenBox(s, 1047, "folder picker");
+    if (!picker)
+        return false;
+    HWND edit = NameBox(picker, false);
+    Say("folder picker caption=%s owner-is-dialog=%d", fw::Narrow(TextOf(picker)).c_str(),
+        GetWindow(picker, GW_OWNER) == s.dlg);
+    if (!edit)
+        return false;
+    if (path)
+        Send(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path->c_str()));
+    return PressAndWaitGone(picker, path ? IDOK : IDCANCEL, "folder picker");
 }
 
 // "ID=VALUE" split; false when malformed.
@@ -297,6 +335,8 @@ bool Act(Session& s, const std::wstring& action)
         GetClientRect(s.dlg, &client);
         Say("client %ldx%ld", client.right, client.bottom);
         EnumChildWindows(s.dlg, ListChild, 0);
+    } else if (verb == L"layout") {
+        SayLayout(s.dlg, L"MS Sans Serif", 8);
     } else if (verb == L"owner") {
         HWND owner = GetWindow(s.dlg, GW_OWNER);
         Say("owner %s", !owner ? "none" : owner == s.host ? "host" : "other");
@@ -324,6 +364,10 @@ bool Act(Session& s, const std::wstring& action)
         return AboutAction(s, rest != L"close");
     } else if (verb == L"gif") {
         return ChooseGifAction(s, rest);
+    } else if (verb == L"folder") {
+        return ChooseFolderAction(s, &rest);
+    } else if (verb == L"folder-cancel") {
+        return ChooseFolderAction(s, nullptr);
     } else {
         Say("error unknown action %s", fw::Narrow(action).c_str());
         return false;
@@ -387,8 +431,9 @@ int Config(const Args& args)
     return ok && code == 0 ? 0 : 1;
 }
 
-DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls owner place state "
-                                L"focus:ID set:ID=TEXT check:ID=N track:ID=N press:ID escape close "
-                                L"msgbox about[:close] gif:PATH)", Config);
+DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls layout owner place "
+                                L"state focus:ID set:ID=TEXT check:ID=N track:ID=N press:ID escape "
+                                L"close msgbox about[:close] gif:PATH folder:PATH folder-cancel)",
+                     Config);
 
 }  // namespace

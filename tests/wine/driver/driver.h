@@ -30,3 +30,8 @@ void Pump(DWORD ms);
 // A plain white window standing in for a window of the system's; the thread's message loop
 // ends when it is destroyed.
 HWND MakeHostWindow(const wchar_t* title, DWORD style, int x, int y, int width, int height);
+// Says the dialog base units of the font (face, points) as "font base=XxY"; for each control
+// whose text is drawn whole, "fit id=ID text=TEXT need=WxH room=WxH" (its text in that font, the
+// room the control leaves it); "outside id=ID" for a control not wholly in the client area, and
+// "overlap id=A id=B" for two that overlap, a group box with a control inside it excepted.
+void SayLayout(HWND dlg, const wchar_t* face, int points);

@@ -88,7 +88,69 @@ int Host(const Args& args)
     return 0;
 }
 
+// A child window of the given process inside the top-level window of the given title.
+HWND FindPreviewIn(const wchar_t* title, DWORD hostPid, DWORD waitMs, DWORD& previewPid)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < waitMs) {
+        for (HWND host = FindWindowW(nullptr, title); host;
+             host = FindWindowExW(nullptr, host, nullptr, title)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(host, &owner);
+            if (owner != hostPid)
+                continue;
+            for (HWND child = GetWindow(host, GW_CHILD); child;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                GetWindowThreadProcessId(child, &previewPid);
+                if (previewPid != hostPid)
+                    return child;
+            }
+        }
+        Pump(20);
+    }
+    return nullptr;
+}
+
+// "orphan": a second driver hosts the preview, and its process is ended without destroying its
+// windows, as when the system's settings page goes away at once; reports how the saver ends.
+int Orphan(const Args& args)
+{
+    if (args.empty())
+        return 2;
+    wchar_t self[MAX_PATH];
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    PROCESS_INFORMATION host;
+    if (!StartProcess(self, {L"host", args[0]}, host))
+        return 1;
+    DWORD previewPid = 0;
+    if (!FindPreviewIn(L"Vorlix preview", host.dwProcessId, 60000, previewPid)) {
+        Say("FAIL no preview window inside the host");
+        TerminateProcess(host.hProcess, 1);
+        return 1;
+    }
+    HANDLE preview = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION |
+                                 PROCESS_TERMINATE, FALSE, previewPid);
+    if (!preview) {
+        Say("FAIL cannot open the preview's process");
+        TerminateProcess(host.hProcess, 1);
+        return 1;
+    }
+    Say("preview %lu in host %lu", (unsigned long)previewPid, (unsigned long)host.dwProcessId);
+    TerminateProcess(host.hProcess, 0);
+    WaitForSingleObject(host.hProcess, 60000);
+    const DWORD ended = GetTickCount();
+    DWORD wait = WaitForSingleObject(preview, 60000);
+    DWORD code = 1;
+    GetExitCodeProcess(preview, &code);
+    Say("exit %lu after %lu ms", wait == WAIT_OBJECT_0 ? (unsigned long)code : 999ul,
+        (unsigned long)(GetTickCount() - ended));
+    if (wait != WAIT_OBJECT_0)
+        TerminateProcess(preview, 1);
+    return 0;
+}
+
 DriverCommand preview(L"preview", L"PROGRAM", Preview);
+DriverCommand orphan(L"orphan", L"PROGRAM", Orphan);
 DriverCommand host(L"host", L"PROGRAM", Host);
 
 }  // namespace

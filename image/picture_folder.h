@@ -1,0 +1,22 @@
+// A folder of pictures shown one after another: which picture comes next, found and read on a
+// thread of its own while the current one is shown. A picture that cannot be read is passed
+// over; only when none can be is the reason given instead.
+#pragma once
+#include "image/picture_load.h"
+
+#include <memory>
+#include <string>
+
+struct FolderState;
+
+class PictureFolder {
+public:
+    explicit PictureFolder(const std::string& folder);
+
+    // Starts finding and reading the next picture; draw seeds the choices it makes. Only once
+    // the read before has ended: the reads share the folder's state.
+    std::unique_ptr<PictureLoad> ReadNext(unsigned draw);
+
+private:
+    std::shared_ptr<FolderState> m_state;   // the running read's while it runs
+};

@@ -1,0 +1,27 @@
+#include "image/show_order.h"
+
+#include <algorithm>
+#include <utility>
+
+void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& shown,
+                         bool shownInRound, std::minstd_rand& random)
+{
+    if (shownInRound)
+        pictures.erase(std::remove(pictures.begin(), pictures.end(), shown), pictures.end());
+    // Fisher and Yates: each order equally likely.
+    for (size_t i = pictures.size(); i > 1; --i)
+        std::swap(pictures[i - 1], pictures[random() % i]);
+    if (pictures.size() > 1 && pictures[0] == shown)
+        std::swap(pictures[0], pictures[1 + random() % (pictures.size() - 1)]);
+    m_order = std::move(pictures);
+    m_next = 0;
+}
+
+bool ShowOrder::PutBack()
+{
+    if (m_next == 0 || m_next >= m_order.size())
+        return false;
+    std::swap(m_order[m_next - 1], m_order[m_next]);
+    --m_next;
+    return true;
+}

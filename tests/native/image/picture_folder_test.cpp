@@ -1,0 +1,394 @@
+// A folder of pictures: what counts as a picture in it, the order they are shown in, the ones
+// passed over, the messages when none can be shown, and when the show changes picture.
+#include "gif_fixture.h"
+#include "picture_fixture.h"
+#include "support/saver_fixture.h"
+#include "support/screen.h"
+
+#include "image/picture_list.h"
+#include "image/show_order.h"
+#include "platform/system.h"
+#include "saver/full_screen_wnd.h"
+#include "saver/scheduler.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+using namespace gif_fixture;
+namespace fs = std::filesystem;
+
+namespace {
+
+using fw::headless::Drawing;
+using fw::headless::State;
+
+// A fresh folder under the test's own directory.
+std::string Folder(const std::string& name)
+{
+    const std::string path = TempDir() + "/" + name;
+    fs::remove_all(path);
+    fs::create_directories(path);
+    return path;
+}
+
+void Write(const std::string& path, const Bytes& data)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write((const char*)data.data(), (std::streamsize)data.size());
+}
+
+// A picture whose size tells it from the others: width x 3, every pixel of one colour.
+Bytes Gif(int width)
+{
+    return SimpleGif(width, 3, {{0, 0, 0}, {200, 100, 50}}, std::vector<int>((size_t)width * 3, 1));
+}
+Bytes Bmp(int width)
+{
+    return picture_fixture::Bmp24(width, 2, Bytes((size_t)width * 2 * 3, 0x60));
+}
+
+std::vector<std::string> Listed(const std::string& folder)
+{
+    std::vector<std::string> pictures;
+    EXPECT_TRUE(ListPictures(folder, pictures));
+    for (std::string& p : pictures)
+        p = p.substr(folder.size() + 1);
+    std::sort(pictures.begin(), pictures.end());
+    return pictures;
+}
+
+TEST(PictureListTest, PicturesAreFilesOfTheDialogsKindsInEveryFolderNotHidden)
+{
+    const std::string f = Folder("kinds");
+    for (const char* name : {"a.gif", "b.JPG", "c.jpeg", "d.Png", "e.bmp", "f.tif", "g.TIFF",
+                             "sub/h.gif", "sub/deeper/i.jpg", "notes.txt", "gif", "j.gif.bak",
+                             "k.jpgx", ".hidden.gif", ".hidden/l.gif", "sub/.m.png"})
+        Write(f + "/" + name, {1, 2, 3});
+    fs::create_directories(f + "/folder.gif");   // a folder, whatever its name
+    EXPECT_EQ(Listed(f), (std::vector<std::string>{"a.gif", "b.JPG", "c.jpeg", "d.Png", "e.bmp",
+                                                   "f.tif", "g.TIFF", "sub/deeper/i.jpg",
+                                                   "sub/h.gif"}));
+    std::vector<std::string> none;
+    EXPECT_FALSE(ListPictures(f + "/missing", none));
+    EXPECT_TRUE(none.empty());
+}
+
+// A link back up the tree and a second link to the same folder: each folder is gone through
+// once, and the listing ends.
+TEST(PictureListTest, AFolderLinkedIntoItselfIsNoLoop)
+{
+    const std::string f = Folder("loop");
+    Write(f + "/a.gif", {1});
+    Write(f + "/sub/b.gif", {1});
+    fs::create_directory_symlink(f, f + "/sub/back");
+    fs::create_directory_symlink(f + "/sub", f + "/again");
+    const std::vector<std::string> listed = Listed(f);
+    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "a.gif"), 1);
+
+    std::minstd_rand random(7);
+    for (int i = 0; i < 50; ++i) {   // going down at random ends as well, always on a picture
+        std::optional<std::string> any = AnyPicture(f, random);
+        ASSERT_TRUE(any);
+        EXPECT_TRUE(*any == f + "/a.gif" || fs::path(*any).filename() == "b.gif") << *any;
+    }
+}
+
+TEST(PictureListTest, AnyPictureReachesEveryPictureAndNeedsOne)
+{
+    const std::string f = Folder("any");
+    for (const char* name : {"a.gif", "x/b.gif", "x/y/c.gif", "empty/.d.gif", "z/e.bmp"})
+        Write(f + "/" + name, {1});
+    fs::create_directories(f + "/nothing/below");
+    std::set<std::string> found;
+    std::minstd_rand random(11);
+    for (int i = 0; i < 400; ++i)
+        found.insert(fs::path(*AnyPicture(f, random)).filename().string());
+    EXPECT_EQ(found, (std::set<std::string>{"a.gif", "b.gif", "c.gif", "e.bmp"}));
+
+    const std::string empty = Folder("any-empty");
+    fs::create_directories(empty + "/sub");
+    Write(empty + "/sub/.hidden.gif", {1});
+    EXPECT_FALSE(AnyPicture(empty, random));
+}
+
+// Each round shows every picture once; a round never starts with the picture shown last.
+TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
+{
+    std::minstd_rand random(2026);
+    for (size_t n : {1, 2, 3, 7, 40}) {
+        SCOPED_TRACE(testing::Message() << n << " pictures");
+        std::vector<std::string> pictures;
+        for (size_t i = 0; i < n; ++i)
+            pictures.push_back("p" + std::to_string(i));
+        std::sort(pictures.begin(), pictures.end());
+        ShowOrder order;
+        std::string last;
+        std::set<std::vector<std::string>> orders;
+        for (int round = 0; round < 60; ++round) {
+            order.NewRound(pictures, last, false, random);
+            std::vector<std::string> shown;
+            while (!order.Finished()) {
+                const std::string p = order.Next();
+                ASSERT_TRUE(p != last || n == 1) << "twice in a row in round " << round;
+                shown.push_back(p);
+                last = p;
+            }
+            orders.insert(shown);
+            std::sort(shown.begin(), shown.end());
+            ASSERT_EQ(shown, pictures) << "round " << round;
+        }
+        EXPECT_EQ(orders.size() > 1, n > 2) << "the order changes from round to round";
+    }
+
+    // The picture shown last, put back behind the next one, and the last one, which cannot be.
+    ShowOrder back;
+    back.NewRound({"a", "b", "c"}, "", false, random);
+    const std::string first = back.Next();
+    EXPECT_TRUE(back.PutBack());
+    const std::string second = back.Next();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(back.Next(), first);
+    back.Next();
+    EXPECT_TRUE(back.Finished());
+    EXPECT_FALSE(back.PutBack());
+
+    // The run's first picture, shown before the folder was listed, is not shown again in its round.
+    ShowOrder order;
+    order.NewRound({"a", "b", "c"}, "b", true, random);
+    std::vector<std::string> rest;
+    while (!order.Finished())
+        rest.push_back(order.Next());
+    std::sort(rest.begin(), rest.end());
+    EXPECT_EQ(rest, (std::vector<std::string>{"a", "c"}));
+}
+
+// Windows on a folder: the picture of each showing, told by its width.
+class FolderShowTest : public SaverFixture {
+protected:
+    FolderShowTest() { SetSeedClock([] { return 1234u; }); }
+
+    std::unique_ptr<CSaverWnd> Window(const std::string& folder)
+    {
+        Store("GIFName", folder);
+        return MakeWindow(64, 48);
+    }
+    // The picture of each of as many enabled drawing picks; the first keeps the first picture.
+    static std::vector<int> Showings(CSaverWnd& wnd, int count)
+    {
+        std::vector<int> widths;
+        for (int i = 0; i < count; ++i) {
+            wnd.NextPicture();
+            widths.push_back(wnd.m_nWidth);
+        }
+        return widths;
+    }
+};
+
+TEST_F(FolderShowTest, EachReadablePictureOnceARoundTheOthersPassedOver)
+{
+    const std::string f = Folder("mixed");
+    Write(f + "/one.gif", Gif(1));
+    Write(f + "/two.bmp", Bmp(2));
+    Write(f + "/sub/three.gif", Gif(3));
+    Write(f + "/damaged.gif", {'G', 'I', 'F', '8', '9', 'a', 1});
+    Write(f + "/text.jpg", {'h', 'e', 'l', 'l', 'o'});
+    Write(f + "/empty.png", {});
+    static unsigned seed;
+    SetSeedClock([] { return seed; });
+    for (seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto wnd = Window(f + "/");   // with its trailing separator
+        EXPECT_EQ(wnd->m_strLoadError, "");
+        const std::vector<int> widths = Showings(*wnd, 3 * 6);
+        for (size_t round = 0; round < 6; ++round) {
+            std::vector<int> seen(widths.begin() + 3 * round, widths.begin() + 3 * round + 3);
+            std::sort(seen.begin(), seen.end());
+            ASSERT_EQ(seen, (std::vector<int>{1, 2, 3})) << "round " << round;
+        }
+        for (size_t i = 1; i < widths.size(); ++i)
+            ASSERT_NE(widths[i], widths[i - 1]) << "showing " << i;
+    }
+    EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+}
+
+TEST_F(FolderShowTest, OnePictureIsShownEveryTime)
+{
+    const std::string f = Folder("single");
+    Write(f + "/only.gif", Gif(5));
+    Write(f + "/notes.txt", {'x'});
+    auto wnd = Window(f);
+    EXPECT_EQ(Showings(*wnd, 5), (std::vector<int>{5, 5, 5, 5, 5}));
+}
+
+TEST_F(FolderShowTest, WithNoPictureToShowTheFolderSaysWhy)
+{
+    const std::string empty = Folder("nothing");
+    Write(empty + "/notes.txt", {'x'});
+    Write(empty + "/.hidden.gif", Gif(2));
+    const std::string damaged = Folder("damaged");
+    Write(damaged + "/only.jpg", {'n', 'o'});
+    struct Case {
+        std::string folder, message;
+    } cases[] = {
+        {empty, "No pictures in " + empty},
+        {damaged, "Error, " + damaged + "/only.jpg is not a picture that can be read"},
+        {empty + "/gone", "Cant open GIF :\n" + empty + "/gone"},   // no folder: a missing file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto wnd = Window(c.folder);
+        EXPECT_EQ(wnd->m_pWork, nullptr);
+        EXPECT_EQ(wnd->m_strLoadError, c.message);
+        EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+    }
+}
+
+// Once the pictures are gone, the one shown stays; a picture removed before its turn is passed
+// over.
+TEST_F(FolderShowTest, PicturesRemovedMeanwhileArePassedOver)
+{
+    const std::string f = Folder("going");
+    Write(f + "/a.gif", Gif(1));
+    Write(f + "/b.gif", Gif(2));
+    Write(f + "/c.gif", Gif(3));
+    auto wnd = Window(f);
+    const int first = wnd->m_nWidth;
+    for (int w = 1; w <= 3; ++w)
+        if (w != first)
+            fs::remove(f + "/" + std::string(1, char('a' + w - 1)) + ".gif");
+    const std::vector<int> widths = Showings(*wnd, 5);
+    // The read made ahead of the removal still shows; the other is passed over, and then only
+    // the first picture is left.
+    EXPECT_EQ(widths[0], first);
+    EXPECT_NE(widths[1], first);
+    EXPECT_EQ(widths[2], first);
+    EXPECT_EQ(widths[4], first);
+    EXPECT_EQ(wnd->m_strLoadError, "");
+}
+
+// The change of picture comes only at the pick of an enabled drawing style, never at an
+// eraser's or a disabled style's, and the single-effect messages never change it.
+TEST_F(FolderShowTest, ThePictureChangesOnlyAtEnabledDrawingPicks)
+{
+    const std::string f = Folder("picks");
+    for (int w = 1; w <= 4; ++w)
+        Write(f + "/" + std::to_string(w) + ".gif", Gif(w));
+    static std::vector<std::pair<int, int>> picks;   // pick, and the width the pick found
+    picks.clear();
+    SetPickWatcher([](CSaverWnd& wnd, int pick, int) {
+        picks.emplace_back(pick, wnd.m_nWidth);
+        if (picks.size() == 200)
+            wnd.m_bStop = TRUE;
+    });
+    auto wnd = Window(f);
+    const unsigned styles = 0x0B7;   // the erasers, Squares, 3 Color Squares, Triangles
+    SetStyles(*wnd, styles);
+    wnd->m_nDelay = 0;
+    wnd->m_nGranularity = 1000;
+    // Each pick's width as the next pick finds it.
+    fw::SendMessageTo(wnd->m_hWnd, WM_SHOW_START, 0, 0);
+    SetPickWatcher(nullptr);
+    int drawingPicks = 0, changes = 0;
+    for (size_t i = 0; i + 1 < picks.size(); ++i) {
+        const int pick = picks[i].first;
+        const bool enabledDrawing = pick >= 3 && ((styles >> pick) & 1);
+        const bool changed = picks[i + 1].second != picks[i].second;
+        if (!enabledDrawing) {
+            EXPECT_FALSE(changed) << "pick " << i << " (" << pick << ") changed the picture";
+            continue;
+        }
+        changes += changed;
+        if (drawingPicks++ > 0) {
+            EXPECT_TRUE(changed) << "drawing pick " << i << " kept the picture";
+        }
+    }
+    EXPECT_GT(drawingPicks, 20);
+    EXPECT_EQ(changes, drawingPicks - 1);   // the first showing has the first picture
+
+    const int width = wnd->m_nWidth;
+    wnd->m_bStop = FALSE;
+    for (UINT msg : {WM_SHOW_SQUARES, WM_SHOW_PLANARSQUARES, WM_SHOW_WIPE, WM_SHOW_TESSELL,
+                     WM_SHOW_PLANARTRIANGLES}) {
+        fw::SendMessageTo(wnd->m_hWnd, msg, 0, 0);
+        EXPECT_EQ(wnd->m_nWidth, width) << "message " << msg;
+    }
+}
+
+// The next picture is still being read when the show needs it: the show waits, letting
+// messages through, and a key ends the run at once, without waiting for the read.
+TEST_F(FolderShowTest, AKeyEndsTheRunWhileTheNextPictureIsRead)
+{
+    const std::string f = Folder("slow");
+    Write(f + "/a.gif", Gif(1));
+    Write(f + "/b.gif", Gif(2));
+    Store("GIFName", f);
+    app_->m_args = {"vorlix.scr", "/s"};
+    ASSERT_TRUE(app_->InitInstance());
+    CSaverWnd* wnd = static_cast<CSaverWnd*>(app_->m_pMainWnd);
+    const HWND hwnd = wnd->m_hWnd;
+    SetStyles(*wnd, 0x010);   // Squares only
+    wnd->m_nDelay = 0;
+    State().holdJobs = true;   // the first picture is read; the read of the next one is held
+    static int squares;
+    squares = 0;
+    SetPickWatcher([](CSaverWnd&, int pick, int) { squares += pick == 4; });
+    State().onWait = [hwnd](DWORD ms) {
+        State().ticks += ms;
+        if (squares == 2)   // the second showing waits for its picture
+            State().queue.push_back({hwnd, WM_KEYDOWN, 'A', 0});
+    };
+    while (app_->PumpMessage()) {
+    }
+    SetPickWatcher(nullptr);
+    EXPECT_EQ(app_->m_nExitCode, 0);
+    EXPECT_FALSE(fw::IsWindowHandle(hwnd));
+    EXPECT_EQ(squares, 2);
+    EXPECT_EQ(State().heldJobs.size(), 1u) << "the end did not wait for the read";
+    fw::headless::RunHeldJobs();
+}
+
+// Pictures of other sizes, one after another, on two monitors: after every presentation the
+// screen is the whole frame at its own place, black around it.
+TEST_F(FolderShowTest, EachPictureIsPlacedByItsOwnSize)
+{
+    const std::string f = Folder("sizes");
+    Write(f + "/wide.bmp", picture_fixture::Bmp24(90, 20, Bytes(90 * 20 * 3, 0x90)));
+    Write(f + "/small.gif", Gif(7));
+    Write(f + "/tall.bmp", picture_fixture::Bmp24(30, 80, Bytes(30 * 80 * 3, 0x50)));
+    Store("GIFName", f);
+    State().monitors = {{0, 0, 64, 48}, {64, 0, 112, 36}};
+    auto* wnd = new CFullScreenSaverWnd;
+    ASSERT_TRUE(wnd->CreateFullScreen());
+    State().queue.clear();
+    SetStyles(*wnd, 0x040);   // Wipe only
+    wnd->m_nDelay = 0;
+    wnd->m_nGranularity = 3;
+    static int picks;
+    picks = 0;
+    SetPickWatcher([](CSaverWnd& w, int, int) { w.m_bStop = ++picks > 60; });
+    const RECT client = wnd->GetClientRect();
+    ::Screen screen(client.right, client.bottom);
+    size_t applied = 0;
+    std::set<int> widths;
+    State().onWindowDCReleased = [&] {
+        for (; applied < State().drawings.size(); ++applied)
+            screen.Apply(State().drawings[applied]);
+        widths.insert(wnd->m_nWidth);
+        if (screen.pixels !=
+            WholePresentation(*wnd, client.right, client.bottom, wnd->PresentAreas()).pixels) {
+            ADD_FAILURE() << "the screen differs with the " << wnd->m_nWidth << " wide picture";
+            wnd->m_bStop = TRUE;
+        }
+    };
+    fw::SendMessageTo(wnd->m_hWnd, WM_SHOW_START, 0, 0);
+    State().onWindowDCReleased = nullptr;
+    SetPickWatcher(nullptr);
+    EXPECT_EQ(widths, (std::set<int>{7, 30, 90}));
+    wnd->DestroyWindow();
+}
+
+}  // namespace
