@@ -217,8 +217,10 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     if (guessed) {
         GatherRows(f, chunk, l);
         GuessRuns(l, guesses, f.threshold);
-        for (int j = 0; j < chunk.columns; ++j)
-            run = run.startsNext ? guesses.Exit(l, j) : TrueRuns(l, j, run, f.threshold, nullptr, &guesses, counts);
+        for (int j = 0; j < chunk.columns; ++j) {
+            run = run.startsNext ? guesses.Exit(l, j)
+                                 : TrueRuns(l, j, run, f.threshold, nullptr, &guesses, counts);
+        }
     } else {
         GatherColumns(f, chunk, l);
         for (int j = 0; j < chunk.columns; ++j)

@@ -25,7 +25,8 @@ bool BreaksRun(uint32_t sample, uint32_t run, int threshold)
 // colour in every byte: saturated differences each way, less the threshold, all 0.
 __m128i Within(__m128i samples, __m128i colours, __m128i limit)
 {
-    const __m128i d = _mm_or_si128(_mm_subs_epu8(samples, colours), _mm_subs_epu8(colours, samples));
+    const __m128i d =
+        _mm_or_si128(_mm_subs_epu8(samples, colours), _mm_subs_epu8(colours, samples));
     return _mm_cmpeq_epi32(_mm_subs_epu8(d, limit), _mm_setzero_si128());
 }
 

@@ -140,7 +140,9 @@ template <int Pairs>
 void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights, int n,
                  unsigned char* out, __m128i start, __m128 inverse)
 {
-    auto total = [&](int i) { return Total<Pairs>(sums + at[i], weights + (size_t)i * Pairs, start); };
+    auto total = [&](int i) {
+        return Total<Pairs>(sums + at[i], weights + (size_t)i * Pairs, start);
+    };
     int i = 0;
     for (; i + 4 <= n; i += 4, out += 12) {
         // Four pixels' twelve totals in three registers, each pixel's fourth lane being 0.
@@ -157,7 +159,8 @@ void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights
     }
     for (; i < n; ++i, out += 3) {
         const __m128i q = Divide(total(i), inverse);
-        const uint32_t pixel = (uint32_t)_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(q, q), q));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
+        const uint32_t pixel = (uint32_t)_mm_cvtsi128_si32(bytes);
         std::memcpy(out, &pixel, 3);
     }
 }

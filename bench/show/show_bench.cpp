@@ -42,7 +42,8 @@ struct Show {
             noise = noise * 1664525u + 1013904223u;
             size_t pixel = i / 3;
             int x = (int)(pixel % width), y = (int)(pixel / width);
-            wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + (noise >> (32 - grain)));
+            const unsigned grainOf = noise >> (32 - grain);
+            wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + grainOf);
         }
         wnd->m_nDelay = 0;
         wnd->m_nGranularity = kDefaultGranularity;

@@ -88,8 +88,10 @@ uint64_t AreaSum(Picture& src, int w, int h, int x, int y, int k)
         return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
     };
     // Every pixel that can overlap, by the plain scale, and one more on each side.
-    const int i0 = std::max(0, x * src.width / w - 1), i1 = std::min(src.width, (x + 1) * src.width / w + 2);
-    const int j0 = std::max(0, y * src.height / h - 1), j1 = std::min(src.height, (y + 1) * src.height / h + 2);
+    const int i0 = std::max(0, x * src.width / w - 1);
+    const int i1 = std::min(src.width, (x + 1) * src.width / w + 2);
+    const int j0 = std::max(0, y * src.height / h - 1);
+    const int j1 = std::min(src.height, (y + 1) * src.height / h + 2);
     uint64_t sum = 0;
     for (int j = j0; j < j1; ++j)
         for (int i = i0; i < i1; ++i)
@@ -119,7 +121,8 @@ TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
-        const uint64_t total = (uint64_t)(c.sw / std::gcd(c.sw, c.w)) * (c.sh / std::gcd(c.sh, c.h));
+        const uint64_t total =
+            (uint64_t)(c.sw / std::gcd(c.sw, c.w)) * (c.sh / std::gcd(c.sh, c.h));
         int halves = 0;
         for (uint32_t seed : {1u, 2u, 3u, 4u}) {
             Picture src = Noise(c.sw, c.sh, seed);
@@ -129,7 +132,8 @@ TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
                     for (int k = 0; k < 3; ++k) {
                         const uint64_t sum = AreaSum(src, c.w, c.h, x, y, k);
                         halves += 2 * (sum % total) == total;
-                        ASSERT_EQ(out[((size_t)y * c.w + x) * 3 + k], (2 * sum + total) / (2 * total))
+                        ASSERT_EQ(out[((size_t)y * c.w + x) * 3 + k],
+                                  (2 * sum + total) / (2 * total))
                             << "at " << x << "," << y << " byte " << k << ", sum " << sum;
                     }
         }
