@@ -23,6 +23,9 @@ int g_changed[kSamplesPerChunk / 4 + 8];   // a quarter of the columns, and a re
 // The row being painted, and the 15 bytes a fill may write past its end.
 unsigned char g_row[65535 * 3 + 16];
 
+// Rows the gather asks memory for ahead of the rows it reads.
+const int kPrefetchRows = 8;
+
 // Guessing pays where runs are short: there guess and truth soon start a run on the same row.
 // Where they are long the two may never meet, and the guess is work thrown away.
 bool g_guessing = true;
@@ -40,10 +43,14 @@ void GatherColumns(const Frame& f, const Chunk& chunk, const Layout& l)
     int i = 0;
     for (; i + 4 <= whole; i += 4) {
         const unsigned char* p = first + (size_t)i * rowBytes;
+        const bool ahead = chunk.firstRow + i + 4 + kPrefetchRows <= f.height;
         for (int j = 0; j < chunk.columns; ++j, p += step) {
             int32_t v[4];
-            for (int k = 0; k < 4; ++k)
+            for (int k = 0; k < 4; ++k) {
+                if (ahead)
+                    _mm_prefetch((const char*)(p + (k + kPrefetchRows) * rowBytes), _MM_HINT_T0);
                 std::memcpy(&v[k], p + k * rowBytes, 4);
+            }
             const __m128i four = _mm_setr_epi32(v[0], v[1], v[2], v[3]);
             _mm_storeu_si128((__m128i*)&l.Sample(i, j), _mm_and_si128(four, mask));
         }
@@ -176,29 +183,34 @@ int Changed(const Layout& l, int i, int columns, int words, bool guessed)
     return started * 4 > columns ? -1 : n;
 }
 
-// Paints the chunk's row i at out from the row below it as g_row holds it: every block anew on
-// the chunk's first row or when many change colour, else only the blocks that change. The row
-// is made in g_row, in the cache, and streamed out whole.
+// Paints the chunk's row i at out: every block anew on the chunk's first row or when many
+// change colour, else the row below with only the blocks that change painted over. Where runs
+// were guessed (short runs: most rows change) the row is made in g_row, in the cache, and
+// streamed out whole; else it is copied from the frame's row below and patched there.
 void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, int i, int words, bool guessed,
               unsigned char* out)
 {
     const int64_t left = chunk.firstColumn * f.block;
-    const size_t blockBytes = (size_t)f.block * 3;
+    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
+    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)(right - left) * 3;
+    unsigned char* const row = guessed ? g_row : out;
     auto paintBlock = [&](int j, bool alone) {
         const int64_t x = left + j * f.block;
         const size_t pixels = (size_t)(std::min<int64_t>(x + f.block, f.width) - x);
-        FillPixels(g_row + j * blockBytes, pixels, l.Colour(i, j), alone);
+        FillPixels(row + j * blockBytes, pixels, l.Colour(i, j), alone);
     };
     const int n = i == 0 ? -1 : Changed(l, i, chunk.columns, words, guessed);
     if (n < 0) {
         for (int j = 0; j < chunk.columns; ++j)
-            paintBlock(j, false);
+            paintBlock(j, !guessed || j == chunk.columns - 1);
     } else {
+        if (!guessed)
+            std::memcpy(out, out - (size_t)f.width * 3, bytes);
         for (int k = 0; k < n; ++k)
             paintBlock(g_changed[k], true);
     }
-    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
-    StreamOut(out, g_row, (size_t)(right - left) * 3);
+    if (guessed)
+        StreamOut(out, g_row, bytes);
 }
 
 }  // namespace
@@ -217,14 +229,12 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     if (guessed) {
         GatherRows(f, chunk, l);
         GuessRuns(l, guesses, f.threshold);
-        for (int j = 0; j < chunk.columns; ++j) {
-            run = run.startsNext ? guesses.Exit(l, j)
-                                 : TrueRuns(l, j, run, f.threshold, nullptr, &guesses, counts);
-        }
+        for (int j = 0; j < chunk.columns; ++j)
+            run = JoinedRuns(l, j, run, f.threshold, guesses, counts);
     } else {
         GatherColumns(f, chunk, l);
         for (int j = 0; j < chunk.columns; ++j)
-            run = TrueRuns(l, j, run, f.threshold, &starts, nullptr, counts);
+            run = ColumnRuns(l, j, run, f.threshold, starts, counts);
     }
     // Guess while the guesses save at least half the rows, or runs break more than once in 16.
     const int64_t samples = (int64_t)chunk.rows * chunk.columns;

@@ -30,21 +30,37 @@ __m128i Within(__m128i samples, __m128i colours, __m128i limit)
     return _mm_cmpeq_epi32(_mm_subs_epu8(d, limit), _mm_setzero_si128());
 }
 
-// The first of block column j's rows from i on, before n, whose sample breaks the run, or n:
-// eight rows at a time, loaded whole where a column's rows lie together (and then up to seven
-// past n), else one by one while eight are left.
-int FirstBreak(const Layout& l, int j, int i, int n, uint32_t run, int threshold)
+// One block column's samples and colours: one after another where its rows lie together (the
+// true runs alone), else a row's width apart (runs joined to guesses).
+template <bool kTogether>
+struct Column {
+    uint32_t* samples;
+    uint32_t* colours;
+    size_t stride;
+
+    Column(const Layout& l, int j)
+        : samples(&l.Sample(0, j)), colours(&l.Colour(0, j)), stride(l.rowStride)
+    {
+    }
+    uint32_t& Sample(int i) const { return samples[kTogether ? (size_t)i : i * stride]; }
+    uint32_t& Colour(int i) const { return colours[kTogether ? (size_t)i : i * stride]; }
+};
+
+// The first of the column's rows from i on, before n, whose sample breaks the run, or n: eight
+// rows at a time, loaded whole where they lie together (and then up to seven past n), else one
+// by one while eight are left.
+template <bool kTogether>
+int FirstBreak(const Column<kTogether>& c, int i, int n, uint32_t run, int threshold)
 {
     const __m128i colour = _mm_set1_epi32((int)run);
     const __m128i limit = _mm_set1_epi8((char)threshold);
-    const bool together = l.rowStride == 1;
-    for (; i < n && (together || i + 8 <= n); i += 8) {
+    for (; i < n && (kTogether || i + 8 <= n); i += 8) {
         __m128i low, high;
-        if (together) {
-            low = _mm_loadu_si128((const __m128i*)&l.Sample(i, j));
-            high = _mm_loadu_si128((const __m128i*)&l.Sample(i + 4, j));
+        if (kTogether) {
+            low = _mm_loadu_si128((const __m128i*)&c.Sample(i));
+            high = _mm_loadu_si128((const __m128i*)&c.Sample(i + 4));
         } else {
-            auto at = [&](int k) { return (int)l.Sample(i + k, j); };
+            auto at = [&](int k) { return (int)c.Sample(i + k); };
             low = _mm_setr_epi32(at(0), at(1), at(2), at(3));
             high = _mm_setr_epi32(at(4), at(5), at(6), at(7));
         }
@@ -54,23 +70,67 @@ int FirstBreak(const Layout& l, int j, int i, int n, uint32_t run, int threshold
         if (within != 0xFF)
             return std::min(n, i + __builtin_ctz(~within));
     }
-    for (; i < n && !BreaksRun(l.Sample(i, j), run, threshold); ++i) {
+    for (; i < n && !BreaksRun(c.Sample(i), run, threshold); ++i) {
     }
     return std::min(i, n);   // eight at a time may step past n
 }
 
-// Rows i .. k - 1 of block column j take the run's colour: four at a time where the column's
-// rows lie together (up to three past k, written over next).
-void FillColours(const Layout& l, int j, int i, int k, uint32_t colour)
+// Rows i .. k - 1 take the run's colour: four at a time where they lie together (up to three
+// past k, written over next).
+template <bool kTogether>
+void FillColours(const Column<kTogether>& c, int i, int k, uint32_t colour)
 {
-    if (l.rowStride == 1) {
-        const __m128i c = _mm_set1_epi32((int)colour);
+    if (kTogether) {
+        const __m128i four = _mm_set1_epi32((int)colour);
         for (; i < k; i += 4)
-            _mm_storeu_si128((__m128i*)&l.Colour(i, j), c);
+            _mm_storeu_si128((__m128i*)&c.Colour(i), four);
         return;
     }
     for (; i < k; ++i)
-        l.Colour(i, j) = colour;
+        c.Colour(i) = colour;
+}
+
+// A row is tested against the colour the run had before it (a row that starts a run cannot
+// break it), so that each row waits on the last test only, not on its own choice of colour.
+// Alone (kTogether), the runs record their starts in starts; joined to guesses, they stop at
+// the first row on which the guess starts a run too.
+template <bool kTogether>
+Run TrueRuns(const Layout& l, int j, Run run, int threshold, const Starts* starts,
+             const Guesses* guesses, Counts& counts)
+{
+    const Column<kTogether> c(l, j);
+    uint32_t colour = run.colour;
+    bool startsNext = run.startsNext;
+    int quiet = 0;   // rows since the run last started or broke
+    for (int i = 0; i < l.rows;) {
+        if (quiet >= kRowsBeforeSearch) {
+            const int k = FirstBreak(c, i, l.rows, colour, threshold);
+            FillColours(c, i, k, colour);
+            i = k;
+            quiet = 0;
+            if (i == l.rows)
+                break;
+        }
+        if (startsNext && i > 0) {
+            if (kTogether) {
+                starts->Add(i, j);
+            } else if (guesses->Starts(i, j)) {
+                counts.rows += i;
+                return guesses->Exit(l, j);
+            }
+        }
+        const uint32_t s = c.Sample(i);
+        const bool breaks = BreaksRun(s, colour, threshold);
+        colour = startsNext ? s : colour;
+        c.Colour(i) = colour;
+        // The breaking row keeps the old colour; the next row starts afresh.
+        startsNext = !startsNext & breaks;
+        counts.breaks += startsNext;
+        quiet = startsNext ? 0 : quiet + 1;
+        ++i;
+    }
+    counts.rows += l.rows;
+    return {colour, startsNext};
 }
 
 }  // namespace
@@ -110,41 +170,17 @@ void GuessRuns(const Layout& l, const Guesses& guesses, int threshold)
     }
 }
 
-// A row is tested against the colour the run had before it (a row that starts a run cannot
-// break it), so that each row waits on the last test only, not on its own choice of colour.
-Run TrueRuns(const Layout& l, int j, Run run, int threshold, const Starts* starts,
-             const Guesses* guesses, Counts& counts)
+Run ColumnRuns(const Layout& l, int j, Run run, int threshold, const Starts& starts,
+               Counts& counts)
 {
-    uint32_t colour = run.colour;
-    bool startsNext = run.startsNext;
-    int quiet = 0;   // rows since the run last started or broke
-    for (int i = 0; i < l.rows;) {
-        if (quiet >= kRowsBeforeSearch) {
-            const int k = FirstBreak(l, j, i, l.rows, colour, threshold);
-            FillColours(l, j, i, k, colour);
-            i = k;
-            quiet = 0;
-            if (i == l.rows)
-                break;
-        }
-        if (startsNext && guesses && guesses->Starts(i, j)) {
-            counts.rows += i;
-            return guesses->Exit(l, j);
-        }
-        if (startsNext && starts && i > 0)
-            starts->Add(i, j);
-        const uint32_t s = l.Sample(i, j);
-        const bool breaks = BreaksRun(s, colour, threshold);
-        colour = startsNext ? s : colour;
-        l.Colour(i, j) = colour;
-        // The breaking row keeps the old colour; the next row starts afresh.
-        startsNext = !startsNext & breaks;
-        counts.breaks += startsNext;
-        quiet = startsNext ? 0 : quiet + 1;
-        ++i;
-    }
-    counts.rows += l.rows;
-    return {colour, startsNext};
+    return TrueRuns<true>(l, j, run, threshold, &starts, nullptr, counts);
+}
+
+Run JoinedRuns(const Layout& l, int j, Run run, int threshold, const Guesses& guesses,
+               Counts& counts)
+{
+    return run.startsNext ? guesses.Exit(l, j)
+                          : TrueRuns<false>(l, j, run, threshold, nullptr, &guesses, counts);
 }
 
 }  // namespace tessell

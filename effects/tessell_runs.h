@@ -77,10 +77,16 @@ inline uint32_t Sample4(const unsigned char* p)
 // Every block column's runs as guessed, side by side: its colours, and its starts in guesses.
 void GuessRuns(const Layout& l, const Guesses& guesses, int threshold);
 
-// Block column j's true runs from the run entering it, row by row, its starts recorded when
-// starts is given; when guesses is given, only up to the first row where the guess starts a
-// run too, the guess holding from there. The run as the column leaves it.
-Run TrueRuns(const Layout& l, int j, Run run, int threshold, const Starts* starts,
-             const Guesses* guesses, Counts& counts);
+// Block column j's true runs from the run entering it, row by row, in a layout whose rows lie
+// together in each column; the rows where runs start recorded in starts. The run as the column
+// leaves it.
+Run ColumnRuns(const Layout& l, int j, Run run, int threshold, const Starts& starts,
+               Counts& counts);
+
+// The same for a column that GuessRuns worked out, in a layout of rows: where the run enters it
+// starting afresh, the guess; else the true runs up to the first row on which the guess starts
+// a run too, the guess holding from there.
+Run JoinedRuns(const Layout& l, int j, Run run, int threshold, const Guesses& guesses,
+               Counts& counts);
 
 }  // namespace tessell
