@@ -127,9 +127,13 @@ void CopyShort(unsigned char* out, const unsigned char* from, size_t n)
     }
 }
 
-// Copies n bytes to the frame at out: its whole cache lines past the cache (they are not read
-// again before the presentation, and written so they need not be read first), the lines it
-// shares with the next chunk or row through it.
+// A frame larger than this stays in no cache until the presentation reads it back: its rows
+// are best written past the cache, so that their lines need not be read first. A smaller one
+// is read back from the cache.
+constexpr size_t kCachedFrame = size_t(8) << 20;
+
+// Copies n bytes to the frame at out: its whole cache lines past the cache, the lines it shares
+// with the next chunk or row through it.
 void StreamOut(unsigned char* out, const unsigned char* from, size_t n)
 {
     const size_t head = (size_t)(-(uintptr_t)out & 63);
@@ -186,7 +190,7 @@ int Changed(const Layout& l, int i, int columns, int words, bool guessed)
 // Paints the chunk's row i at out: every block anew on the chunk's first row or when many
 // change colour, else the row below with only the blocks that change painted over. Where runs
 // were guessed (short runs: most rows change) the row is made in g_row, in the cache, and
-// streamed out whole; else it is copied from the frame's row below and patched there.
+// copied out whole; else it is copied from the frame's row below and patched there.
 void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, int i, int words, bool guessed,
               unsigned char* out)
 {
@@ -209,8 +213,12 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, int i, int wo
         for (int k = 0; k < n; ++k)
             paintBlock(g_changed[k], true);
     }
-    if (guessed)
+    if (!guessed)
+        return;
+    if ((size_t)f.width * f.height * 3 > kCachedFrame)
         StreamOut(out, g_row, bytes);
+    else
+        std::memcpy(out, g_row, bytes);
 }
 
 }  // namespace
