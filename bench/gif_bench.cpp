@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
 #include <stb/stb_image.h>
-#ifdef HAVE_WUFFS
 #include "wuffs_gif.h"
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +88,6 @@ void ReadWithStb(benchmark::State& state, const std::string& path)
     Report(state, width, height);
 }
 
-#ifdef HAVE_WUFFS
 void ReadWithWuffs(benchmark::State& state, const std::string& path)
 {
     int width = 0;
@@ -106,7 +103,6 @@ void ReadWithWuffs(benchmark::State& state, const std::string& path)
     }
     Report(state, width, height);
 }
-#endif
 
 }  // namespace
 
@@ -124,9 +120,7 @@ int main(int argc, char** argv)
     using Reader = void (*)(benchmark::State&, const std::string&);
     const std::pair<const char*, Reader> readers[] = {
         {"GIFRead", ReadWithGifRead}, {"giflib", ReadWithGiflib}, {"stb_image", ReadWithStb},
-#ifdef HAVE_WUFFS
         {"Wuffs", ReadWithWuffs},
-#endif
     };
     for (const char* file : files) {
         for (const auto& [name, reader] : readers) {

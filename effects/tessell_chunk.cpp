@@ -1,10 +1,10 @@
 #include "effects/tessell_chunk.h"
 
+#include "effects/tessell_runs.h"
 #include "image/pixels.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstring>
 #include <emmintrin.h>   // SSE2, which every x86-64 processor has
 
@@ -12,188 +12,247 @@ namespace tessell {
 namespace {
 
 // The chunk in hand. One set serves every pass: no message is let through inside a chunk, so a
-// show that a message starts runs its passes between two chunks of this one. Each block
-// column's samples, and colours, lie row after row, the columns one after another; the padding
-// takes the loads of eight and the stores of four that run past the last one.
-uint32_t g_samples[kSamplesPerChunk + 8];
-uint32_t g_colours[kSamplesPerChunk + 8];
-// A bit per block column and row of the chunk: a run starts there, above the chunk's first
-// row; and the number of such starts on each row.
-uint64_t g_starts[kRowsPerChunk + kSamplesPerChunk / 64 + 1];
+// show that a message starts runs its passes between two chunks of this one.
+uint32_t g_samples[kScratch];
+uint32_t g_colours[kScratch];
+uint64_t g_starts[kStartWords];
+uint16_t g_guessed[kGuessWords];
 int g_startsOnRow[kRowsPerChunk];
+// The block columns that change colour on the row being painted.
+int g_changed[kSamplesPerChunk / 4 + 8];   // a quarter of the columns, and a register's more
+// The row being painted, and the 15 bytes a fill may write past its end.
+unsigned char g_row[65535 * 3 + 16];
 
-// A run that has gone on this many rows is searched eight rows at a time.
-const int kRowsBeforeSearch = 4;
-// Rows the gather asks memory for ahead of the row it reads.
+// Rows the gather asks memory for ahead of the rows it reads.
 const int kPrefetchRows = 8;
 
-// Whether the sample strays more than the threshold from the run colour in any byte; without
-// branches, since on a detailed picture they go either way.
-bool BreaksRun(uint32_t sample, uint32_t run, int threshold)
-{
-    const int blue = (int)(sample & 0xFF) - (int)(run & 0xFF);
-    const int green = (int)((sample >> 8) & 0xFF) - (int)((run >> 8) & 0xFF);
-    const int red = (int)(sample >> 16) - (int)(run >> 16);
-    return (std::abs(blue) > threshold) | (std::abs(green) > threshold) |
-           (std::abs(red) > threshold);
-}
+// Guessing pays where runs are short: there guess and truth soon start a run on the same row.
+// Where they are long the two may never meet, and the guess is work thrown away.
+bool g_guessing = true;
 
-// The first of the samples from i on, before n, that breaks the run, or n: BreaksRun on eight
-// samples at once, as saturated differences each way. May read seven samples past n.
-int FirstBreak(const uint32_t* samples, int i, int n, uint32_t run, int threshold)
+// Each block column's samples (its left pixel on each row) as b | g << 8 | r << 16. Read four
+// bytes at a time, but the frame's last row in three, so that no read passes the image's end.
+// Column by column, four rows at a time: a column's four samples go into memory in one store.
+void GatherColumns(const Frame& f, const Chunk& chunk, const Layout& l)
 {
-    const __m128i colour = _mm_set1_epi32((int)run);
-    const __m128i limit = _mm_set1_epi8((char)threshold);
-    const __m128i zero = _mm_setzero_si128();
-    for (; i < n; i += 8) {
-        unsigned within = 0;
-        for (int half = 0; half < 2; ++half) {
-            const __m128i s = _mm_loadu_si128((const __m128i*)(samples + i + 4 * half));
-            const __m128i d = _mm_or_si128(_mm_subs_epu8(s, colour), _mm_subs_epu8(colour, s));
-            const __m128i over = _mm_subs_epu8(d, limit);
-            within |= (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(over, zero)) << (16 * half);
+    const size_t rowBytes = (size_t)f.width * 3, step = (size_t)f.block * 3;
+    const unsigned char* const first =
+        f.image + (size_t)chunk.firstRow * rowBytes + (size_t)chunk.firstColumn * step;
+    const int whole = chunk.firstRow + chunk.rows == f.height ? chunk.rows - 1 : chunk.rows;
+    const __m128i mask = _mm_set1_epi32(0xFFFFFF);
+    int i = 0;
+    for (; i + 4 <= whole; i += 4) {
+        const unsigned char* p = first + (size_t)i * rowBytes;
+        const bool ahead = chunk.firstRow + i + 4 + kPrefetchRows <= f.height;
+        for (int j = 0; j < chunk.columns; ++j, p += step) {
+            int32_t v[4];
+            for (int k = 0; k < 4; ++k) {
+                if (ahead)
+                    _mm_prefetch((const char*)(p + (k + kPrefetchRows) * rowBytes), _MM_HINT_T0);
+                std::memcpy(&v[k], p + k * rowBytes, 4);
+            }
+            const __m128i four = _mm_setr_epi32(v[0], v[1], v[2], v[3]);
+            _mm_storeu_si128((__m128i*)&l.Sample(i, j), _mm_and_si128(four, mask));
         }
-        if (within != 0xFFFFFFFFu)
-            return std::min(n, i + __builtin_ctz(~within) / 4);
     }
-    return n;
-}
-
-// The colour of every row of one block column of the chunk, and the rows where runs start.
-// A row is tested against the colour the run had before it (a row that starts a run cannot
-// break it), so that each row waits on the last test only, not on its own choice of colour.
-void RunColumn(const uint32_t* samples, uint32_t* colours, int rows, int column, int words,
-               int threshold, Run& run)
-{
-    uint32_t colour = run.colour;
-    bool startsNext = run.startsNext;
-    int quiet = 0;   // rows since the run last started or broke
-    for (int i = 0; i < rows;) {
-        if (quiet >= kRowsBeforeSearch) {
-            const int k = FirstBreak(samples, i, rows, colour, threshold);
-            const __m128i c = _mm_set1_epi32((int)colour);
-            for (; i < k; i += 4)   // up to three colours too many, written over next
-                _mm_storeu_si128((__m128i*)(colours + i), c);
-            i = k;
-            quiet = 0;
-            if (i == rows)
-                break;
-        }
-        const uint32_t s = samples[i];
-        const bool breaks = BreaksRun(s, colour, threshold);
-        if (startsNext && i > 0) {
-            g_starts[(size_t)i * words + column / 64] |= 1ull << (column % 64);
-            ++g_startsOnRow[i];
-        }
-        colour = startsNext ? s : colour;
-        colours[i] = colour;
-        // The breaking row keeps the old colour; the next row starts afresh.
-        startsNext = !startsNext & breaks;
-        quiet = startsNext ? 0 : quiet + 1;
-        ++i;
+    for (; i < chunk.rows; ++i) {
+        const unsigned char* p = first + (size_t)i * rowBytes;
+        for (int j = 0; j < chunk.columns; ++j, p += step)
+            l.Sample(i, j) = i < whole ? Sample4(p) : PixelColour(p);
     }
-    run = {colour, startsNext};
 }
 
-// Each block column's samples (its left pixel on each row) as b | g << 8 | r << 16, a column's
-// rows one after another. Read four bytes at a time, but the frame's last row in three, so that
-// no read passes the end of the image.
-void GatherSamples(const Frame& f, const Chunk& chunk)
+// The same row by row, the padding of each row 0.
+void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
 {
     const size_t rowBytes = (size_t)f.width * 3, step = (size_t)f.block * 3;
     for (int i = 0; i < chunk.rows; ++i) {
         const int y = chunk.firstRow + i;
         const unsigned char* p = f.image + (size_t)y * rowBytes + (size_t)chunk.firstColumn * step;
-        uint32_t* out = g_samples + i;
-        const bool last = y == f.height - 1;
-        const bool prefetch = y + kPrefetchRows < f.height;
-        for (int j = 0; j < chunk.columns; ++j, p += step, out += chunk.rows) {
-            if (prefetch)
-                _mm_prefetch((const char*)(p + kPrefetchRows * rowBytes), _MM_HINT_T0);
-            uint32_t v;
-            if (last) {
-                v = PixelColour(p);
-            } else {
-                std::memcpy(&v, p, 4);
-                v &= 0xFFFFFF;
-            }
-            *out = v;
+        uint32_t* out = &l.Sample(i, 0);
+        if (y == f.height - 1) {
+            for (int j = 0; j < chunk.columns; ++j, p += step)
+                out[j] = PixelColour(p);
+        } else {
+            for (int j = 0; j < chunk.columns; ++j, p += step)
+                out[j] = Sample4(p);
         }
+        std::fill(out + chunk.columns, out + l.rowStride, 0u);
     }
 }
 
-// Paints pixels of colour c (bytes b | g << 8 | r << 16) from out on: 8 pixels at a time as
-// three 8-byte words, each starting one byte further into the pixel than the last (kept in
-// registers: a 16-byte load of words just stored would wait for the stores), the rest with one
-// 4-byte store a pixel, each store's fourth byte overwritten by the next, and the last pixel
-// with three, as the pixel after it belongs to another block or row. Little-endian, as every
-// target is.
-void FillPixels(unsigned char* out, size_t pixels, uint32_t c)
+// Paints pixels of colour c (bytes b | g << 8 | r << 16) from out on. A row painted whole goes
+// left to right, so a block may write past its end what the next block writes over: 16-byte
+// stores five pixels apart, each five pixels and the first byte of a sixth, up to 15 bytes too
+// many. A block painted alone stops at its end: then the 16-byte stores that fit, and a pixel at
+// a time, four bytes and the last three. Little-endian, as every target is.
+void FillPixels(unsigned char* out, size_t pixels, uint32_t c, bool alone)
 {
+    const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
+    const uint64_t low = c * thrice;
+    const uint64_t high = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;   // from c's third byte
+    const __m128i five = _mm_set_epi64x((long long)high, (long long)low);
     const size_t n = pixels * 3;
     size_t o = 0;
-    if (n >= 24) {
-        const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
-        const uint64_t word0 = c * thrice;
-        const uint64_t word1 = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;
-        const uint64_t word2 = ((c >> 8) | ((c << 16) & 0xFF0000u)) * thrice;
-        for (; n - o >= 24; o += 24) {
-            std::memcpy(out + o, &word0, 8);
-            std::memcpy(out + o + 8, &word1, 8);
-            std::memcpy(out + o + 16, &word2, 8);
-        }
-    }
-    if (o == n)
+    for (; o < n && (!alone || o + 16 <= n); o += 15)
+        _mm_storeu_si128((__m128i*)(out + o), five);
+    if (o >= n)
         return;
     for (; o + 3 < n; o += 3)
         std::memcpy(out + o, &c, 4);
     std::memcpy(out + o, &c, 3);
 }
 
-// Paints row i of the chunk at out: every block anew, or, when few runs start on it, a copy
-// of the row below with those blocks painted over.
-void PaintRow(const Frame& f, const Chunk& chunk, int i, int words, unsigned char* out)
+// Copies n bytes, fewer than 64, with stores that overlap within them: no call, nothing past
+// them written.
+void CopyShort(unsigned char* out, const unsigned char* from, size_t n)
 {
-    const int64_t left = chunk.firstColumn * f.block;
-    const size_t blockBytes = (size_t)f.block * 3;
-    auto paintBlock = [&](int j) {
-        const int64_t x = left + j * f.block;
-        const size_t pixels = (size_t)(std::min<int64_t>(x + f.block, f.width) - x);
-        FillPixels(out + j * blockBytes, pixels, g_colours[(size_t)j * chunk.rows + i]);
+    auto copy = [&](size_t at, auto word) {
+        std::memcpy(&word, from + at, sizeof word);
+        std::memcpy(out + at, &word, sizeof word);
     };
-    uint64_t* starts = g_starts + (size_t)i * words;
-    const int started = g_startsOnRow[i];
-    g_startsOnRow[i] = 0;
-    if (i == 0 || started * 4 > chunk.columns) {
-        for (int j = 0; j < chunk.columns; ++j)
-            paintBlock(j);
-        std::fill(starts, starts + words, 0);
+    if (n >= 16) {
+        for (size_t k = 0; k + 16 < n; k += 16)
+            copy(k, _mm_setzero_si128());
+        copy(n - 16, _mm_setzero_si128());
+    } else if (n >= 8) {
+        copy(0, uint64_t());
+        copy(n - 8, uint64_t());
+    } else if (n >= 4) {
+        copy(0, uint32_t());
+        copy(n - 4, uint32_t());
+    } else {
+        for (size_t k = 0; k < n; ++k)
+            out[k] = from[k];
+    }
+}
+
+// A frame larger than this stays in no cache until the presentation reads it back: its rows
+// are best written past the cache, so that their lines need not be read first. A smaller one
+// is read back from the cache.
+constexpr size_t kCachedFrame = size_t(8) << 20;
+
+// Copies n bytes to the frame at out: its whole cache lines past the cache, the lines it shares
+// with the next chunk or row through it.
+void StreamOut(unsigned char* out, const unsigned char* from, size_t n)
+{
+    const size_t head = (size_t)(-(uintptr_t)out & 63);
+    if (head >= n) {
+        CopyShort(out, from, n);
         return;
     }
-    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
-    std::memcpy(out, out - (size_t)f.width * 3, (size_t)(right - left) * 3);
+    CopyShort(out, from, head);
+    size_t k = head;
+    for (; k + 64 <= n; k += 64) {
+        const __m128i a = _mm_loadu_si128((const __m128i*)(from + k));
+        const __m128i b = _mm_loadu_si128((const __m128i*)(from + k + 16));
+        const __m128i c = _mm_loadu_si128((const __m128i*)(from + k + 32));
+        const __m128i d = _mm_loadu_si128((const __m128i*)(from + k + 48));
+        _mm_stream_si128((__m128i*)(out + k), a);
+        _mm_stream_si128((__m128i*)(out + k + 16), b);
+        _mm_stream_si128((__m128i*)(out + k + 32), c);
+        _mm_stream_si128((__m128i*)(out + k + 48), d);
+    }
+    CopyShort(out + k, from + k, n - k);
+}
+
+// The block columns whose colour changes on row i (i > 0), into g_changed; their count, or -1
+// when more than a quarter change. By the starts that the true runs recorded, or where the
+// runs were guessed row by row, by comparing the row's colours with the row below.
+int Changed(const Layout& l, int i, int columns, int words, bool guessed)
+{
+    int n = 0;
+    if (guessed) {
+        const uint32_t* colours = &l.Colour(i, 0);
+        const uint32_t* below = &l.Colour(i - 1, 0);
+        for (int j = 0; j < columns; j += 4) {
+            const __m128i same = _mm_cmpeq_epi32(_mm_loadu_si128((const __m128i*)(colours + j)),
+                                                 _mm_loadu_si128((const __m128i*)(below + j)));
+            for (unsigned bits = ~(unsigned)_mm_movemask_ps(_mm_castsi128_ps(same)) & 15;
+                 bits != 0; bits &= bits - 1)
+                g_changed[n++] = j + __builtin_ctz(bits);   // the padding never changes
+            if (n * 4 > columns)
+                return -1;
+        }
+        return n;
+    }
+    const int started = g_startsOnRow[i];
+    g_startsOnRow[i] = 0;
+    uint64_t* starts = g_starts + (size_t)i * words;
     for (int k = 0; k < words; ++k) {
-        for (uint64_t bits = starts[k]; bits != 0; bits &= bits - 1)
-            paintBlock(k * 64 + __builtin_ctzll(bits));
+        for (uint64_t bits = starts[k]; bits != 0 && started * 4 <= columns; bits &= bits - 1)
+            g_changed[n++] = k * 64 + __builtin_ctzll(bits);
         starts[k] = 0;
     }
+    return started * 4 > columns ? -1 : n;
+}
+
+// Paints the chunk's row i at out: every block anew on the chunk's first row or when many
+// change colour, else the row below with only the blocks that change painted over. Where runs
+// were guessed (short runs: most rows change) the row is made in g_row, in the cache, and
+// copied out whole; else it is copied from the frame's row below and patched there.
+void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, int i, int words, bool guessed,
+              unsigned char* out)
+{
+    const int64_t left = chunk.firstColumn * f.block;
+    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
+    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)(right - left) * 3;
+    unsigned char* const row = guessed ? g_row : out;
+    auto paintBlock = [&](int j, bool alone) {
+        const int64_t x = left + j * f.block;
+        const size_t pixels = (size_t)(std::min<int64_t>(x + f.block, f.width) - x);
+        FillPixels(row + j * blockBytes, pixels, l.Colour(i, j), alone);
+    };
+    const int n = i == 0 ? -1 : Changed(l, i, chunk.columns, words, guessed);
+    if (n < 0) {
+        for (int j = 0; j < chunk.columns; ++j)
+            paintBlock(j, !guessed || j == chunk.columns - 1);
+    } else {
+        if (!guessed)
+            std::memcpy(out, out - (size_t)f.width * 3, bytes);
+        for (int k = 0; k < n; ++k)
+            paintBlock(g_changed[k], true);
+    }
+    if (!guessed)
+        return;
+    if ((size_t)f.width * f.height * 3 > kCachedFrame)
+        StreamOut(out, g_row, bytes);
+    else
+        std::memcpy(out, g_row, bytes);
 }
 
 }  // namespace
 
 void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
 {
-    GatherSamples(f, chunk);
+    const bool guessed = g_guessing;
+    const int pitch = (chunk.columns + kLanes - 1) / kLanes * kLanes;
+    // Guessed runs go across the rows, the true ones up the columns.
+    const Layout l = guessed ? Layout{g_samples, g_colours, (size_t)pitch, 1, chunk.rows}
+                             : Layout{g_samples, g_colours, 1, (size_t)chunk.rows, chunk.rows};
     const int words = (chunk.columns + 63) / 64;
-    for (int j = 0; j < chunk.columns; ++j) {
-        const size_t o = (size_t)j * chunk.rows;
-        RunColumn(g_samples + o, g_colours + o, chunk.rows, j, words, f.threshold, run);
+    const Starts starts = {g_starts, g_startsOnRow, words};
+    const Guesses guesses = {g_guessed, pitch / kLanes};
+    Counts counts;
+    if (guessed) {
+        GatherRows(f, chunk, l);
+        GuessRuns(l, guesses, f.threshold);
+        for (int j = 0; j < chunk.columns; ++j)
+            run = JoinedRuns(l, j, run, f.threshold, guesses, counts);
+    } else {
+        GatherColumns(f, chunk, l);
+        for (int j = 0; j < chunk.columns; ++j)
+            run = ColumnRuns(l, j, run, f.threshold, starts, counts);
     }
+    // Guess while the guesses save at least half the rows, or runs break more than once in 16.
+    const int64_t samples = (int64_t)chunk.rows * chunk.columns;
+    g_guessing = guessed ? counts.rows * 2 < samples : counts.breaks * 16 > counts.rows;
     const size_t rowBytes = (size_t)f.width * 3;
     unsigned char* out = f.work + (size_t)chunk.firstRow * rowBytes +
                          (size_t)(chunk.firstColumn * f.block) * 3;
     for (int i = 0; i < chunk.rows; ++i, out += rowBytes)
-        PaintRow(f, chunk, i, words, out);
+        PaintRow(f, chunk, l, i, words, guessed, out);
+    _mm_sfence();   // the streamed lines are in memory before anything else reads them
 }
 
 }  // namespace tessell

@@ -1,8 +1,8 @@
 // One chunk of a Tessell pass: a few block columns, or some rows of one block column when a
 // whole one is too large, worked on between two looks for messages. Walking a block column up
-// the frame would touch a new page at every row, so the chunk's samples are gathered row by
-// row, their runs worked out a column at a time (the run carrying from column to column), and
-// the chunk painted row by row.
+// the frame would touch a new page at every row, so the chunk's samples are gathered, their
+// runs worked out (tessell_runs.h), and the chunk painted row by row, each row made in the
+// cache and streamed out to the frame.
 #pragma once
 #include <cstdint>
 

@@ -4,21 +4,98 @@
 #include "saver/saver_wnd.h"
 
 #include <cstddef>
+#include <xmmintrin.h>   // _mm_prefetch: SSE, which every x86-64 processor has
 
 namespace {
 
+// Rows the writing asks memory for ahead of the row it writes: a row is a new page and new
+// cache lines, which the processor does not foresee.
+const int kPrefetchRows = 16;
+
+void Prefetch(const unsigned char* from, size_t bytes)
+{
+    for (size_t i = 0; i < bytes; i += 64)
+        _mm_prefetch((const char*)from + i, _MM_HINT_T0);
+    _mm_prefetch((const char*)from + bytes - 1, _MM_HINT_T0);
+}
+
+// Columns first .. end - 1 of one channel, copied from the source or made 0, row by row.
+void WipeColumns(CSaverWnd& wnd, int nChannel, BOOL bErase, int first, int end)
+{
+    const size_t stride = (size_t)wnd.m_nWidth * 3;
+    const size_t o = (size_t)first * 3 + ChannelByte(nChannel);
+    const size_t span = (size_t)(end - first) * 3 - 2;
+    wnd.m_changed.Mark({first, 0, end, wnd.m_nHeight});
+    for (int y = 0; y < wnd.m_nHeight; ++y) {
+        unsigned char* work = wnd.m_pWork + (size_t)y * stride + o;
+        const unsigned char* image = wnd.m_pImage + (size_t)y * stride + o;
+        if (y + kPrefetchRows < wnd.m_nHeight) {
+            Prefetch(work + kPrefetchRows * stride, span);
+            if (!bErase)
+                Prefetch(image + kPrefetchRows * stride, span);
+        }
+        for (int x = first; x < end; ++x, work += 3, image += 3)
+            *work = bErase ? 0 : *image;
+    }
+}
+
+// The columns of a sweep that are done but not yet written. A column alone walks the whole
+// height of both buffers a row apart, a cache line and often a page a row; the columns between
+// two presentations are written together, row by row, before anything can look at the frame:
+// a presentation, or a message, whose handler may paint.
+class HeldColumns {
+public:
+    HeldColumns(CSaverWnd& wnd, int nChannel, BOOL bErase)
+        : m_wnd(wnd), m_nChannel(nChannel), m_bErase(bErase)
+    {
+    }
+
+    void Add(int x)
+    {
+        if (m_first < m_end && x != m_first - 1 && x != m_end)
+            Write();   // not next to them: a message's handler moved m_nWipeColumn
+        if (m_first == m_end)
+            m_first = m_end = x;
+        m_first = x < m_first ? x : m_first;
+        m_end = x >= m_end ? x + 1 : m_end;
+    }
+
+    void Write()
+    {
+        if (m_first < m_end)
+            WipeColumns(m_wnd, m_nChannel, m_bErase, m_first, m_end);
+        m_first = m_end = 0;
+    }
+
+    static void WriteThem(void* held) { static_cast<HeldColumns*>(held)->Write(); }
+
+private:
+    CSaverWnd& m_wnd;
+    int m_nChannel;
+    BOOL m_bErase;
+    int m_first = 0, m_end = 0;
+};
+
 // One sweep from column nFirst in steps of nStep until it leaves the picture or the stop flag
-// is set; presents after every m_nGranularity + 1 columns.
+// is set; presents after every m_nGranularity + 1 columns. Each column is WipeColumn's step,
+// its writes held back.
 void WipeSweep(CSaverWnd& wnd, int nChannel, BOOL bErase, int nFirst, int nStep)
 {
+    HeldColumns held(wnd, nChannel, bErase);
     int counter = 0;
     for (wnd.m_nWipeColumn = nFirst; wnd.m_nWipeColumn >= 0 && wnd.m_nWipeColumn < wnd.m_nWidth;
          wnd.m_nWipeColumn += nStep) {
         if (wnd.m_bStop)
-            return;
-        wnd.WipeColumn(nChannel, bErase);
+            break;
+        wnd.PumpWaitingMessage(HeldColumns::WriteThem, &held);
+        const int x = wnd.m_nWipeColumn;
+        if (!wnd.m_bStop && x >= 0 && x < wnd.m_nWidth && wnd.m_pImage && wnd.m_pWork)
+            held.Add(x);
+        if (counter >= wnd.m_nGranularity)   // this step presents
+            held.Write();
         wnd.CountStep(counter);
     }
+    held.Write();
 }
 
 }  // namespace
@@ -38,13 +115,8 @@ void CSaverWnd::WipeColumn(int nChannel, BOOL bErase)
     PumpWaitingMessage();
     if (m_bStop)
         return;
-    int x = m_nWipeColumn;
+    const int x = m_nWipeColumn;
     if (x < 0 || x > m_nWidth - 1 || !m_pImage || !m_pWork)
         return;
-    size_t b = ChannelByte(nChannel);
-    size_t stride = (size_t)m_nWidth * 3;
-    size_t o = (size_t)x * 3 + b;
-    m_changed.Mark({x, 0, x + 1, m_nHeight});
-    for (int y = 0; y < m_nHeight; ++y, o += stride)
-        m_pWork[o] = bErase ? 0 : m_pImage[o];
+    WipeColumns(*this, nChannel, bErase, x, x + 1);
 }

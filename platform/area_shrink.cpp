@@ -1,4 +1,8 @@
+// The shrink by averaging: sizes the vector registers can take go to area_shrink_fast.cpp; any
+// other is summed here in 32- and 64-bit integers, to the same means.
 #include "area_shrink.h"
+
+#include "area_shrink_fast.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,21 +13,6 @@
 namespace fw {
 
 namespace {
-
-// One axis, in units that make both sizes whole: source pixel i spans units i*m .. (i+1)*m and
-// destination pixel d the units d*n .. (d+1)*n, n and m being the two sizes divided by their
-// greatest common divisor. A destination pixel thus weighs n units in all.
-struct Axis {
-    int64_t n, m;
-
-    Axis(int src, int dst) : n(src / std::gcd(src, dst)), m(dst / std::gcd(src, dst)) {}
-    int First(int d) const { return (int)(d * n / m); }
-    int End(int d) const { return (int)(((d + 1) * n + m - 1) / m); }
-    uint32_t Weight(int i, int d) const
-    {
-        return (uint32_t)(std::min((i + 1) * m, (d + 1) * n) - std::max(i * m, d * n));
-    }
-};
 
 // For each of destination columns x0 .. x1 - 1: its first source column, counted from the
 // first one of x0, and the weights of taps source columns from there. Every column has as many
@@ -73,6 +62,8 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
     if (x0 >= x1 || y0 >= y1)
         return true;
     const Axis ax(src.width, dstWidth), ay(src.height, dstHeight);
+    if (ShrinkPartFast(src, ax, ay, x0, y0, x1, y1, out, outStride))
+        return true;
     ColumnTaps taps;
     if (!taps.Make(ax, x0, x1))
         return false;
@@ -83,12 +74,10 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
     std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[room]);
     if (!column)
         return false;
-    // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40);
-    // dividing is a multiply by its reciprocal in 48-bit fixed point.
-    const int kShift = 48;
+    // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40); the
+    // mean rounds to the nearest, a half up.
     const uint64_t total = (uint64_t)ax.n * (uint64_t)ay.n;
-    const uint64_t reciprocal = ((1ull << kShift) + total / 2) / total;
-    const uint64_t half = 1ull << (kShift - 1);
+    const uint64_t half = total / 2;
     for (int y = y0; y < y1; ++y) {
         // The rows of this destination row, weighted, per source column and channel.
         std::fill(column.get(), column.get() + room, 0u);
@@ -105,9 +94,9 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
                 g += (uint64_t)*w * s[1];
                 r += (uint64_t)*w * s[2];
             }
-            o[0] = (unsigned char)((b * reciprocal + half) >> kShift);
-            o[1] = (unsigned char)((g * reciprocal + half) >> kShift);
-            o[2] = (unsigned char)((r * reciprocal + half) >> kShift);
+            o[0] = (unsigned char)((b + half) / total);
+            o[1] = (unsigned char)((g + half) / total);
+            o[2] = (unsigned char)((r + half) / total);
         }
     }
     return true;

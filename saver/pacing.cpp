@@ -16,9 +16,17 @@ const DWORD kHostLookMs = 100;
 
 void CSaverWnd::PumpWaitingMessage()
 {
+    PumpWaitingMessage(nullptr, nullptr);
+}
+
+void CSaverWnd::PumpWaitingMessage(void (*write)(void*), void* context)
+{
     ++m_nPumpCalls;   // lets the scheduler see whether an effect made any step
-    if (fw::MessageWaiting())
+    if (fw::MessageWaiting()) {
+        if (write)
+            write(context);
         fw::App::Get()->PumpMessage();
+    }
     EndIfHostGone();
 }
 

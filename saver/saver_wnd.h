@@ -58,6 +58,9 @@ public:
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
     void PumpWaitingMessage();
+    // The same for an effect that holds writes back: they are made (write(context)) before a
+    // waiting message is handled, since its handler may present the frame.
+    void PumpWaitingMessage(void (*write)(void*), void* context);
     // Waits up to ms (0: not at all) for a message unless one is waiting, then lets one
     // through: the pump of the show's waits, which make no effect step.
     void WaitAndPump(DWORD ms);

@@ -19,11 +19,16 @@ wine "$build/vorlix.scr" /s >/dev/null 2>&1 &
 show=$!
 sleep 3
 
-# The saver's own process (its command line is exactly "PATH /s") and this prefix's wineserver.
-pid=$(ps -eo pid=,args= | WANT="$build/vorlix.scr /s" awk '{ p = $1; sub(/^ *[0-9]+ /, ""); if ($0 == ENVIRON["WANT"]) print p }')
+# The saver's own process and the wineserver, both of this prefix. Wine shows the saver by its
+# path in Unix or in Windows form ("Z:\...\vorlix.scr /s").
+ofPrefix() { tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; }
+pid=""
+for p in $(pgrep -f 'vorlix\.scr /s$' || true); do
+  ofPrefix "$p" && pid="${pid:+$pid }$p"
+done
 server=""
 for p in $(pgrep '^wineserver' || true); do
-  tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
+  ofPrefix "$p" && server=$p
 done
 [ -n "$pid" ] || { echo "saver process not found"; exit 1; }
 [ "$(echo "$pid" | wc -w)" -eq 1 ] || { echo "more than one show of $build/vorlix.scr is running"; exit 1; }
@@ -43,4 +48,6 @@ if [ -n "$server" ]; then
   awk -v s=$((w1 - w0)) -v hz="$hz" -v wall="$wall" \
     'BEGIN { printf "wineserver:    %.2f s of processor time = %.2f %% of a core\n", s / hz, 100 * s / hz / wall }'
 fi
+# The launcher may end before the saver has: give it up to 5 s to go.
+for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && echo "the show did not end on the key" || echo "the show ended on the key"

@@ -18,9 +18,10 @@ const int kHeight = 1080;
 const size_t kBytes = (size_t)kWidth * kHeight * 3;
 
 // A fresh headless desktop with a full-screen window holding a smooth picture with some noise,
-// so that the styles that follow colour borders have work of a realistic size.
+// so that the styles that follow colour borders have work of a realistic size. A noise of 64
+// levels (grain 6 bits) gives Tessell runs of a row or two, as a detailed photograph does.
 struct Show {
-    explicit Show(int width = kWidth)
+    explicit Show(int width = kWidth, int grain = 3)
     {
         fw::headless::Reset();
         app.SetRegistryKey(kRegistryKey);
@@ -41,7 +42,8 @@ struct Show {
             noise = noise * 1664525u + 1013904223u;
             size_t pixel = i / 3;
             int x = (int)(pixel % width), y = (int)(pixel / width);
-            wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + (noise >> 29));
+            const unsigned grainOf = noise >> (32 - grain);
+            wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + grainOf);
         }
         wnd->m_nDelay = 0;
         wnd->m_nGranularity = kDefaultGranularity;
@@ -71,9 +73,9 @@ double DrawnPixels()
 }
 
 // Erasers start from the whole picture, the drawing styles from black, as the show runs them.
-void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase)
+void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int grain = 3)
 {
-    Show show;
+    Show show(kWidth, grain);
     CSaverWnd& w = *show.wnd;
     size_t presentations = 0;
     double drawn = 0;
@@ -128,6 +130,8 @@ void BM_PlainCopy(benchmark::State& state)
 }  // namespace
 
 BENCHMARK_CAPTURE(RunStyle, Tessell, [](CSaverWnd& w) { w.ShowTessell(); }, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunStyle, TessellBusy, [](CSaverWnd& w) { w.ShowTessell(); }, false, 6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunStyle, Squares, [](CSaverWnd& w) { w.ShowSquares(FALSE); }, false)
     ->Unit(benchmark::kMillisecond);

@@ -200,6 +200,9 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
     const auto smooth = [](int x, int y) -> uint32_t {
         return (uint32_t)(x / 3 + y / 2) | (uint32_t)(x + y) / 5 << 8 | (Noise(x, y) & 0x07) << 16;
     };
+    const auto drift = [](int x, int y) -> uint32_t {
+        return y == 7 ? 0xFFFFFF : 0x404040 + (uint32_t)(x / 16);
+    };
     const auto patches = [](int x, int y) -> uint32_t {
         return (x / 7 + y / 5) % 3 == 0 ? Noise(x, y) : 0x404040 + (uint32_t)(y / 4) * 0x010203;
     };
@@ -214,6 +217,10 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
         {"patches", 129, 31, patches},    {"large noise", 2000, 300, Noise},
         {"large smooth", 2000, 300, smooth}, {"large patches", 2000, 300, patches},
         {"tall noise", 5, 4200, Noise},   {"tall smooth", 7, 4200, smooth},
+        // Runs that go on up whole block columns and into the next, whose colours drift
+        // within the threshold, each broken on row 7 alone; 301 rows, so that a search eight
+        // rows at a time steps past a column's top into the next column's rows.
+        {"drifting columns", 2000, 301, drift},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -75,6 +75,32 @@ TEST_F(WipeTest, SweepsBlueFromLeftRedFromRightGreenFromLeft)
     }
 }
 
+// Messages waiting during the sweeps come through one a column. A paint among them finds the
+// frame as the sweeps define it at that column: every column before it written, none after.
+TEST_F(WipeTest, APaintDuringASweepFindsTheColumnsBeforeItWritten)
+{
+    const int W = 6, H = 3;
+    auto wnd = Window(W, H, 1000);   // no presentation within a sweep
+    std::vector<std::vector<unsigned char>> shown;
+    State().onWindowDCReleased = [&] { shown.push_back(Bytes(wnd->m_pWork, *wnd)); };
+    const int paints = W + 3;   // into the second sweep
+    for (int i = 0; i < paints; ++i)
+        wnd->PostMessage(WM_PAINT);
+    wnd->ShowWipe(FALSE);
+    State().onWindowDCReleased = nullptr;
+    ASSERT_EQ(shown.size(), (size_t)paints + 1);   // and the final presentation
+    for (int k = 0; k < paints; ++k)
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                SCOPED_TRACE(testing::Message() << "paint " << k << " pixel " << x << "," << y);
+                const unsigned char* src = wnd->m_pImage + (y * W + x) * 3;
+                const unsigned char* got = shown[k].data() + (y * W + x) * 3;
+                EXPECT_EQ(got[0], x < k ? src[0] : 0);
+                EXPECT_EQ(got[2], k > W && x >= W - (k - W) ? src[2] : 0);
+                EXPECT_EQ(got[1], 0);
+            }
+}
+
 TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
 {
     const int W = 5, H = 2;

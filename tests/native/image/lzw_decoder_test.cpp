@@ -234,3 +234,19 @@ TEST(LzwDecoder, MinimumCodeSizeMissingOrTooLargeFailsTheDecode)
     EXPECT_EQ(DecodeRaster(empty.get(), pixel.data(), 1, 1, table.data(), FALSE), 0);
     EXPECT_EQ(pixel, std::vector<unsigned char>(3, 0xEE));
 }
+
+// The fast decoder stops by a count of rounds that the bits left can pay for, taking 24 bits a
+// round: a clear code and the literal after it, both 12 bits wide. Data made only of such pairs
+// and cut right after them must give exactly its pixels and then black. Past the data's end lie
+// bytes of an earlier gathering (the data is longer than one), the same pairs: a bound that
+// took fewer bits a round would decode them as pixels.
+TEST(LzwDecoder, DataCutAfterClearCodeAndLiteralPairsEndsWhereTheDataDoes)
+{
+    const int pairs = 23000;   // 69000 bytes, more than one gathering holds
+    Codes codes;
+    for (int i = 0; i < pairs; ++i) codes.insert(codes.end(), {{2048, 12}, {0x11, 12}});
+    const int width = 240, height = 100;
+    std::vector<int> expected(size_t(pairs), 0x11);
+    expected.resize(size_t(width) * height, kBlack);
+    EXPECT_EQ(Indices(ImageData(11, codes), width, height), expected);
+}

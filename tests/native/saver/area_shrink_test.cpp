@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -75,6 +77,70 @@ TEST(AreaShrinkTest, EachPixelIsTheMeanOfTheAreaItCovers)
     }
 }
 
+// The exact weighted sum under destination pixel (x, y), in the units of both axes: source
+// pixel i spans i*m .. (i+1)*m and destination pixel x spans x*n .. (x+1)*n, n / m being the
+// sizes' ratio in lowest terms; the mean is this sum over nx * ny.
+uint64_t AreaSum(Picture& src, int w, int h, int x, int y, int k)
+{
+    const int64_t gx = std::gcd(src.width, w), gy = std::gcd(src.height, h);
+    const int64_t nx = src.width / gx, mx = w / gx, ny = src.height / gy, my = h / gy;
+    auto overlap = [](int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
+        return std::max<int64_t>(0, std::min(a1, b1) - std::max(a0, b0));
+    };
+    // Every pixel that can overlap, by the plain scale, and one more on each side.
+    const int i0 = std::max(0, x * src.width / w - 1);
+    const int i1 = std::min(src.width, (x + 1) * src.width / w + 2);
+    const int j0 = std::max(0, y * src.height / h - 1);
+    const int j1 = std::min(src.height, (y + 1) * src.height / h + 2);
+    uint64_t sum = 0;
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i)
+            sum += (uint64_t)(overlap(i * mx, (i + 1) * mx, x * nx, (x + 1) * nx) *
+                              overlap(j * my, (j + 1) * my, y * ny, (y + 1) * ny)) *
+                   src.At(i, j, k);
+    return sum;
+}
+
+// A mean that lands on a half rounds up; totals that are no power of two (6, 12, 18, 28, ...)
+// have no exact reciprocal to lean on. The sizes take both ways of shrinking: the one in vector
+// registers, in blocks of 128 columns with sums of 16 source values, and the general one.
+TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
+{
+    struct Case {
+        int sw, sh, w, h;
+    } cases[] = {
+        {3, 2, 2, 1},      // 3 * 2 units
+        {40, 30, 30, 20},  // 4 * 3
+        {30, 30, 20, 25},  // 3 * 6
+        {35, 20, 10, 15},  // 7 * 4
+        {750, 12, 450, 10},  // 5 * 6: three whole blocks and 66 columns, none a multiple of 16
+        {6, 4, 4, 2},      // 3 * 2, 18 source values in all
+        {70, 16, 10, 2},   // 7 * 8: eight source columns to a pixel
+        {50, 80, 10, 8},   // 5 * 10: 1 / 100 in single precision lies below it
+        {132, 62, 2, 31},  // 66 * 2: too many columns for the registers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
+        const uint64_t total =
+            (uint64_t)(c.sw / std::gcd(c.sw, c.w)) * (c.sh / std::gcd(c.sh, c.h));
+        int halves = 0;
+        for (uint32_t seed : {1u, 2u, 3u, 4u}) {
+            Picture src = Noise(c.sw, c.sh, seed);
+            std::vector<unsigned char> out = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const uint64_t sum = AreaSum(src, c.w, c.h, x, y, k);
+                        halves += 2 * (sum % total) == total;
+                        ASSERT_EQ(out[((size_t)y * c.w + x) * 3 + k],
+                                  (2 * sum + total) / (2 * total))
+                            << "at " << x << "," << y << " byte " << k << ", sum " << sum;
+                    }
+        }
+        EXPECT_GT(halves, 0);
+    }
+}
+
 TEST(AreaShrinkTest, FlatColoursStayExact)
 {
     for (int value : {0, 1, 128, 254, 255}) {
@@ -85,21 +151,32 @@ TEST(AreaShrinkTest, FlatColoursStayExact)
     }
 }
 
-// What a presentation of part of the frame draws is what the whole would draw there.
+// What a presentation of part of the frame draws is what the whole would draw there: on sizes
+// summed in general, and on sizes shrunk in vector registers, with parts that start and end
+// inside blocks of 128 columns and span several.
 TEST(AreaShrinkTest, APartIsTheSameAsTheWhole)
 {
-    const Picture src = Noise(300, 200, 7);
-    const int w = 163, h = 97;
-    const std::vector<unsigned char> whole = Shrink(src, w, h, 0, 0, w, h);
-    const int parts[][4] = {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}};
-    for (const auto& p : parts) {
-        const std::vector<unsigned char> part = Shrink(src, w, h, p[0], p[1], p[2], p[3]);
-        const int pw = p[2] - p[0];
-        for (int y = p[1]; y < p[3]; ++y)
-            for (int i = 0; i < pw * 3; ++i)
-                ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
-                          whole[((size_t)y * w + p[0]) * 3 + i])
-                    << p[0] << "," << p[1] << " row " << y << " byte " << i;
+    struct Case {
+        int sw, sh, w, h;
+        int parts[4][4];
+    } cases[] = {
+        {300, 200, 163, 97, {{0, 0, 1, 1}, {162, 96, 163, 97}, {10, 20, 90, 21}, {37, 5, 41, 90}}},
+        {750, 300, 450, 180,
+         {{0, 0, 1, 1}, {449, 179, 450, 180}, {37, 3, 301, 9}, {128, 100, 256, 101}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
+        const Picture src = Noise(c.sw, c.sh, 7);
+        const std::vector<unsigned char> whole = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+        for (const auto& p : c.parts) {
+            const std::vector<unsigned char> part = Shrink(src, c.w, c.h, p[0], p[1], p[2], p[3]);
+            const int pw = p[2] - p[0];
+            for (int y = p[1]; y < p[3]; ++y)
+                for (int i = 0; i < pw * 3; ++i)
+                    ASSERT_EQ(part[(size_t)(y - p[1]) * pw * 3 + i],
+                              whole[((size_t)y * c.w + p[0]) * 3 + i])
+                        << p[0] << "," << p[1] << " row " << y << " byte " << i;
+        }
     }
 }
 
