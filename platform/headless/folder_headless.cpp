@@ -1,8 +1,9 @@
-// The real file system; paths are parted as on Windows, whose paths the tests use, and a name
-// that starts with a dot counts as hidden.
+// Folders by POSIX calls, for the tests' stand-in and the Linux program alike: a name that
+// starts with a dot counts as hidden there.
 #include "folder.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace fw {
@@ -13,6 +14,7 @@ bool IsFolder(const std::string& utf8Path)
     return stat(utf8Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Links are followed to what they name, as the caller tells loops apart by FolderIdentity.
 bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
 {
     DIR* dir = opendir(utf8Path.c_str());
@@ -22,9 +24,10 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
         const std::string name = d->d_name;
         if (name == "." || name == "..")
             continue;
+        struct stat st;
         FolderEntry entry;
         entry.name = name;
-        entry.isFolder = IsFolder(JoinPath(utf8Path, name));
+        entry.isFolder = fstatat(dirfd(dir), d->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
         entry.hidden = name[0] == '.';
         entries.push_back(std::move(entry));
     }
@@ -35,19 +38,9 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
 std::string FolderIdentity(const std::string& utf8Path)
 {
     struct stat st;
-    if (stat(utf8Path.c_str(), &st) != 0)
+    if (stat(utf8Path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return "";
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-}
-
-bool IsPathSeparator(char c)
-{
-    return c == '\\' || c == '/';
-}
-
-char PathSeparator()
-{
-    return '/';
 }
 
 }  // namespace fw

@@ -1,26 +1,12 @@
 #include "memory.h"
 
-#include <cstdio>
-#include <unistd.h>
+#include "kernel_memory_x11.h"
 
 namespace fw {
 
-// What the kernel estimates can be had without swapping (MemAvailable), or failing that the
-// free pages.
 uint64_t AvailablePhysicalMemory()
 {
-    if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-        char line[256];
-        unsigned long long kib = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, info))
-            found = std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1;
-        std::fclose(info);
-        if (found)
-            return uint64_t(kib) << 10;
-    }
-    const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
+    return KernelAvailableMemory();
 }
 
 }  // namespace fw

@@ -2,31 +2,13 @@
 // with the rows as they stand in the file, top row first.
 #include "image/gif_reader.h"
 #include "memory_hooks.h"
+#include "platform/x11/kernel_memory_x11.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
-
-// The memory this machine has available now, as the saver asks the system for it: the kernel's
-// estimate of what can be had without swapping, or else the free pages.
-static uint64_t AvailableMemory()
-{
-    if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-        char line[256];
-        unsigned long long kb = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, info))
-            found = std::sscanf(line, "MemAvailable: %llu kB", &kb) == 1;
-        std::fclose(info);
-        if (found)
-            return uint64_t(kb) * 1024;
-    }
-    const long pages = sysconf(_SC_AVPHYS_PAGES), size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
-}
 
 static bool WritePpm(const char* path, const unsigned char* bgr, int width, int height)
 {
@@ -54,7 +36,7 @@ int main(int argc, char** argv)
         return 2;
     }
     // The reader's bound on a picture's size is this machine's, not the headless figure.
-    fw::headless::SetAvailableMemory(AvailableMemory());
+    fw::headless::SetAvailableMemory(fw::KernelAvailableMemory());
     CGifReader reader;
     int width = 0;
     int height = 0;
