@@ -45,33 +45,8 @@ expect_shown() {
   note "$name shown upright and centred"
 }
 
-# The built-in rose, 140 x 92, for a photograph's variety of colours.
-convert rose: -resize 200% "$work/rose.png"
-convert "$work/rose.png" -alpha set -channel A -fx '0.1 + 0.9 * i / w' +channel -depth 8 "$work/alpha.png"
-[ "$(identify -format '%A' "$work/alpha.png")" != "False" ] || fail "the PNG has no alpha channel"
-# Over black, each channel c with alpha a is c * a / 255 rounded to the nearest.
-convert "$work/alpha.png" -depth 8 txt:- | awk -F'[(),: ]+' '
-  NR == 1 { print "# ImageMagick pixel enumeration: 140,92,255,srgb"; next }
-  { printf "%s,%s: (%d,%d,%d)\n", $1, $2, int($3 * $6 / 255 + 0.5), int($4 * $6 / 255 + 0.5),
-                                    int($5 * $6 / 255 + 0.5) }' >"$work/over-black.txt"
-convert "$work/over-black.txt" "$work/over-black.png"
-expect_shown png "$work/alpha.png" "$work/over-black.png" 0
-
-# Orientation 6: the stored picture is turned a quarter clockwise to stand upright. The EXIF
-# segment goes right after the start of image.
-convert "$work/rose.png" -strip -quality 95 "$work/plain.jpg"
-{ head -c 2 "$work/plain.jpg"
-  printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
-  printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
-  tail -c +3 "$work/plain.jpg"; } >"$work/turned.jpg"
-[ "$(identify -format '%[orientation]' "$work/turned.jpg")" = RightTop ] || fail "no orientation 6"
-convert "$work/turned.jpg" -auto-orient "$work/turned-upright.png"
-expect_shown jpeg "$work/turned.jpg" "$work/turned-upright.png" 4%
-
-convert "$work/rose.png" BMP3:"$work/rose.bmp"
-expect_shown bmp "$work/rose.bmp" "$work/rose.png" 0
-convert "$work/rose.png" -compress lzw "$work/rose.tif"
-expect_shown tiff "$work/rose.tif" "$work/rose.png" 0
+source "$(dirname "$0")/../picture_kinds.sh"
+each_picture_kind "$work" expect_shown
 
 # A 48-megapixel photograph shows, shrunk to the screen's height: its left edge is white at the
 # top and navy at the bottom, of which the wipe reveals the blue first (255 and 128).

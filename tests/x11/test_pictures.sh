@@ -19,30 +19,8 @@ expect_shown() {
   note "$name shown upright and centred"
 }
 
-convert rose: -resize 200% "$work/rose.png"
-convert "$work/rose.png" -alpha set -channel A -fx '0.1 + 0.9 * i / w' +channel -depth 8 "$work/alpha.png"
-# Over black, each channel c with alpha a is c * a / 255 rounded to the nearest.
-convert "$work/alpha.png" -depth 8 txt:- | awk -F'[(),: ]+' '
-  NR == 1 { print "# ImageMagick pixel enumeration: 140,92,255,srgb"; next }
-  { printf "%s,%s: (%d,%d,%d)\n", $1, $2, int($3 * $6 / 255 + 0.5), int($4 * $6 / 255 + 0.5),
-                                    int($5 * $6 / 255 + 0.5) }' >"$work/over-black.txt"
-convert "$work/over-black.txt" "$work/over-black.png"
-expect_shown png "$work/alpha.png" "$work/over-black.png" 0
-
-# Orientation 6: the stored picture is turned a quarter clockwise to stand upright.
-convert "$work/rose.png" -strip -quality 95 "$work/plain.jpg"
-{ head -c 2 "$work/plain.jpg"
-  printf '\xff\xe1\x00\x22Exif\x00\x00MM\x00\x2a\x00\x00\x00\x08\x00\x01'
-  printf '\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00\x00\x00\x00\x00'
-  tail -c +3 "$work/plain.jpg"; } >"$work/turned.jpg"
-[ "$(identify -format '%[orientation]' "$work/turned.jpg")" = RightTop ] || fail "no orientation 6"
-convert "$work/turned.jpg" -auto-orient "$work/turned-upright.png"
-expect_shown jpeg "$work/turned.jpg" "$work/turned-upright.png" 4%
-
-convert "$work/rose.png" BMP3:"$work/rose.bmp"
-expect_shown bmp "$work/rose.bmp" "$work/rose.png" 0
-convert "$work/rose.png" -compress lzw "$work/rose.tif"
-expect_shown tiff "$work/rose.tif" "$work/rose.png" 0
+source "$(dirname "$0")/../picture_kinds.sh"
+each_picture_kind "$work" expect_shown
 
 note "a 48-megapixel JPEG shrunk to the screen: its left edge white at the top, navy below"
 convert -size 8000x6000 gradient:white-navy -quality 90 "$work/big.jpg"
