@@ -44,15 +44,19 @@ void GatherColumns(const Frame& f, const Chunk& chunk, const Layout& l)
     for (; i + 4 <= whole; i += 4) {
         const unsigned char* p = first + (size_t)i * rowBytes;
         const bool ahead = chunk.firstRow + i + 4 + kPrefetchRows <= f.height;
-        for (int j = 0; j < chunk.columns; ++j, p += step) {
-            int32_t v[4];
-            for (int k = 0; k < 4; ++k) {
+        uint32_t* out = &l.Sample(i, 0);
+        for (int j = 0; j < chunk.columns; ++j, p += step, out += l.columnStride) {
+            // Each sample straight into a register: four 4-byte stores read back as one 16-byte
+            // load cannot be forwarded, and stalled the gather at every column.
+            auto at = [&](int k) {
                 if (ahead)
                     _mm_prefetch((const char*)(p + (k + kPrefetchRows) * rowBytes), _MM_HINT_T0);
-                std::memcpy(&v[k], p + k * rowBytes, 4);
-            }
-            const __m128i four = _mm_setr_epi32(v[0], v[1], v[2], v[3]);
-            _mm_storeu_si128((__m128i*)&l.Sample(i, j), _mm_and_si128(four, mask));
+                int32_t v;
+                std::memcpy(&v, p + k * rowBytes, 4);
+                return v;
+            };
+            const __m128i four = _mm_setr_epi32(at(0), at(1), at(2), at(3));
+            _mm_storeu_si128((__m128i*)out, _mm_and_si128(four, mask));
         }
     }
     for (; i < chunk.rows; ++i) {
