@@ -53,6 +53,17 @@ void AddRow(uint32_t* __restrict sums, const unsigned char* __restrict row, size
 
 }  // namespace
 
+unsigned char* DrawRoom(size_t bytes)
+{
+    static std::unique_ptr<unsigned char[]> room;
+    static size_t size = 0;
+    if (bytes > size) {
+        room.reset(new (std::nothrow) unsigned char[bytes]);
+        size = room ? bytes : 0;
+    }
+    return room.get();
+}
+
 bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y0, int x1, int y1,
                 unsigned char* out, size_t outStride)
 {

@@ -20,4 +20,8 @@ struct PixelRows {
 bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y0, int x1, int y1,
                 unsigned char* out, size_t outStride);
 
+// Room for a draw's shrunk or scaled pixels, at least bytes, kept for the next draw (drawing
+// happens on the window's thread only); null when none can be had.
+unsigned char* DrawRoom(size_t bytes);
+
 }  // namespace fw

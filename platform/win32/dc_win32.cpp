@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
-#include <new>
 
 namespace fw {
 
@@ -77,19 +75,6 @@ BITMAPINFO Info24(int width, int height)
     return info;
 }
 
-// Room for the shrunk pixels of a draw, kept for the next: drawing happens on the window's
-// thread only.
-unsigned char* ShrunkRoom(size_t bytes)
-{
-    static std::unique_ptr<unsigned char[]> room;
-    static size_t size = 0;
-    if (bytes > size) {
-        room.reset(new (std::nothrow) unsigned char[bytes]);
-        size = room ? bytes : 0;
-    }
-    return room.get();
-}
-
 // Shrinks the visible part of the draw by our own averaging, then draws it at full size: the
 // system's halftone costs several times as much under Wine. False when it cannot be done.
 bool DrawShrunk(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* bits,
@@ -100,7 +85,7 @@ bool DrawShrunk(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char
     if (vw <= 0 || vh <= 0)
         return true;
     const size_t outStride = ((size_t)vw * 3 + 3) & ~(size_t)3;
-    unsigned char* out = ShrunkRoom(outStride * (size_t)vh);
+    unsigned char* out = DrawRoom(outStride * (size_t)vh);
     const PixelRows part = {bits + (size_t)src.y * (size_t)stride + (size_t)src.x * 3, src.width,
                             src.height, (size_t)stride};
     // Bitmap rows count from the bottom, the screen's from the top.

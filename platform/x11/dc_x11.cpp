@@ -6,9 +6,6 @@
 #include "surface_x11.h"
 #include "wnd.h"
 
-#include <memory>
-#include <new>
-
 namespace fw {
 
 using namespace x11;
@@ -26,19 +23,6 @@ Surface* SurfaceFor(HDC hdc)
     return reinterpret_cast<Surface*>(hdc);
 }
 
-// Room for one draw's shrunk or scaled pixels, kept for the next: drawing happens on the
-// window's thread only.
-unsigned char* Scratch(size_t bytes)
-{
-    static std::unique_ptr<unsigned char[]> room;
-    static size_t size = 0;
-    if (bytes > size) {
-        room.reset(new (std::nothrow) unsigned char[bytes]);
-        size = room ? bytes : 0;
-    }
-    return room.get();
-}
-
 // The visible part of a shrinking draw, averaged by the program's own shrink: rows bottom-up,
 // as the bitmap's. False when no room can be had.
 bool Shrink(Surface& s, const RECT& dest, const RECT& visible, const unsigned char* bits,
@@ -46,7 +30,7 @@ bool Shrink(Surface& s, const RECT& dest, const RECT& visible, const unsigned ch
 {
     const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
     const size_t outStride = size_t(vw) * 3;
-    unsigned char* out = Scratch(outStride * size_t(vh));
+    unsigned char* out = DrawRoom(outStride * size_t(vh));
     const PixelRows part = {bits + size_t(src.y) * size_t(stride) + size_t(src.x) * 3, src.width,
                             src.height, size_t(stride)};
     const int x0 = visible.left - dest.left, y0 = dest.bottom - visible.bottom;
@@ -63,7 +47,7 @@ void Sample(Surface& s, const RECT& dest, const RECT& visible, const unsigned ch
             int stride, const DibRect& src)
 {
     const int vw = visible.right - visible.left;
-    unsigned char* row = Scratch(size_t(vw) * 3);
+    unsigned char* row = DrawRoom(size_t(vw) * 3);
     if (!row)
         return;
     const int64_t dw = dest.right - dest.left, dh = dest.bottom - dest.top;

@@ -274,24 +274,6 @@ BOOL Wnd::CreateEx(DWORD exStyle, const std::string& className, DWORD style, con
     return TRUE;
 }
 
-LRESULT Wnd::Default(UINT msg, WPARAM wParam, LPARAM)
-{
-    switch (msg) {
-    case WM_SYSCOMMAND:
-        // The low four bits are the system's own; the close command asks the window to close.
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendMessageTo(m_hWnd, WM_CLOSE, 0, 0);
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
-    case WM_NCACTIVATE:
-        return TRUE;
-    default:
-        return 0;
-    }
-}
-
 BOOL Wnd::DestroyWindow()
 {
     if (!FindWindow(m_hWnd))
