@@ -106,7 +106,7 @@ std::optional<int> ParseSettingNumber(const std::string& text)
 
 std::string SettingsFilePath(const std::string& folder, const std::string& name)
 {
-    // The specification allows only an absolute path here.
+    // XDG_CONFIG_HOME counts only as an absolute path, by the XDG base directory rules.
     const char* config = std::getenv("XDG_CONFIG_HOME");
     std::string base = config && config[0] == '/' ? config : HomeFolder() + "/.config";
     return base + "/" + folder + "/" + name + ".conf";
