@@ -22,7 +22,8 @@ constexpr int kBlock = 128;    // destination columns summed together
 constexpr int kBlockValues = (kBlock * 2 * kMaxPairs + 2 * kMaxPairs + 2) * 3;
 
 // Two taps' weights, doubled (see Divide), for the three channels: 2w0 2w1 2w0 2w1 2w0 2w1 0 0.
-struct alignas(16) PairWeights {
+// Loaded unaligned: the 32-bit Windows heap aligns a block to 8 bytes only.
+struct PairWeights {
     short w[8];
 };
 
@@ -121,7 +122,7 @@ __m128i Total(const uint16_t* sums, const PairWeights* weights, __m128i start)
     for (int p = 0; p < Pairs; ++p) {
         const __m128i a = _mm_loadu_si128((const __m128i*)(sums + 6 * p));   // b0 g0 r0 b1 g1 r1
         const __m128i pairs = _mm_unpacklo_epi16(a, _mm_srli_si128(a, 6));   // b0 b1 g0 g1 r0 r1
-        const __m128i w = _mm_load_si128((const __m128i*)weights[p].w);
+        const __m128i w = _mm_loadu_si128((const __m128i*)weights[p].w);
         total = _mm_add_epi32(total, _mm_madd_epi16(pairs, w));
     }
     return total;
