@@ -35,11 +35,11 @@ void CSaverWnd::FinishLoadGif()
         return;
     LoadedPicture picture = m_pLoad->Take();
     m_pLoad.reset();
-    const bool folder = m_pFolder != nullptr;
-    if (!picture.image)
+    if (!picture.image && m_pFolder) {
         m_pFolder.reset();
-    if (!picture.image && folder && m_pWork)
-        return;
+        if (m_pWork)
+            return;
+    }
     m_bNewPlace = m_pWork != nullptr;
     delete[] m_pImage;
     delete[] m_pWork;

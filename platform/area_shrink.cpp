@@ -64,6 +64,21 @@ unsigned char* DrawRoom(size_t bytes)
     return room.get();
 }
 
+const unsigned char* ShrinkVisible(const unsigned char* bits, int stride, const DibRect& src,
+                                   const RECT& dest, const RECT& visible, size_t outStride)
+{
+    const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
+    unsigned char* out = DrawRoom(outStride * size_t(vh));
+    const PixelRows part = {bits + size_t(src.y) * size_t(stride) + size_t(src.x) * 3, src.width,
+                            src.height, size_t(stride)};
+    // Bitmap rows count from the bottom, the screen's from the top.
+    const int x0 = visible.left - dest.left, y0 = dest.bottom - visible.bottom;
+    if (!out || !ShrinkPart(part, dest.right - dest.left, dest.bottom - dest.top, x0, y0, x0 + vw,
+                            y0 + vh, out, outStride))
+        return nullptr;
+    return out;
+}
+
 bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y0, int x1, int y1,
                 unsigned char* out, size_t outStride)
 {

@@ -2,6 +2,8 @@
 // covers, the source pixels it covers only in part weighted by their share. A part of the
 // destination is made from the whole source around it, so it is exactly what the whole gives.
 #pragma once
+#include "dc.h"
+
 #include <cstddef>
 
 namespace fw {
@@ -23,5 +25,11 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
 // Room for a draw's shrunk or scaled pixels, at least bytes, kept for the next draw (drawing
 // happens on the window's thread only); null when none can be had.
 unsigned char* DrawRoom(size_t bytes);
+
+// The visible part of a draw of the part src of a bottom-up bitmap (rows stride bytes apart)
+// shrunk to dest: its rows outStride bytes apart, the bottom one first, in the room above. Null
+// when no room can be had or the size is not a shrink.
+const unsigned char* ShrinkVisible(const unsigned char* bits, int stride, const DibRect& src,
+                                   const RECT& dest, const RECT& visible, size_t outStride);
 
 }  // namespace fw

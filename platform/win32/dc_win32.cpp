@@ -84,14 +84,9 @@ bool DrawShrunk(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char
     const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
     if (vw <= 0 || vh <= 0)
         return true;
-    const size_t outStride = ((size_t)vw * 3 + 3) & ~(size_t)3;
-    unsigned char* out = DrawRoom(outStride * (size_t)vh);
-    const PixelRows part = {bits + (size_t)src.y * (size_t)stride + (size_t)src.x * 3, src.width,
-                            src.height, (size_t)stride};
-    // Bitmap rows count from the bottom, the screen's from the top.
-    const int x0 = visible.left - dest.left, y0 = dest.bottom - visible.bottom;
-    if (!out || !ShrinkPart(part, dest.right - dest.left, dest.bottom - dest.top, x0, y0, x0 + vw,
-                            y0 + vh, out, outStride))
+    const size_t outStride = ((size_t)vw * 3 + 3) & ~(size_t)3;   // a bitmap's rows
+    const unsigned char* out = ShrinkVisible(bits, stride, src, dest, visible, outStride);
+    if (!out)
         return false;
     const BITMAPINFO info = Info24(vw, vh);
     SetDIBitsToDevice(hdc, visible.left, visible.top, vw, vh, 0, 0, 0, vh, out, &info,

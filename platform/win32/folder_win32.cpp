@@ -27,7 +27,8 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
         FolderEntry entry;
         entry.name = Narrow(name);
         entry.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-        entry.hidden = (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+        entry.hidden =
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
         entries.push_back(std::move(entry));
     } while (FindNextFileW(find, &found));
     FindClose(find);

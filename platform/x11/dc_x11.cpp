@@ -23,19 +23,15 @@ Surface* SurfaceFor(HDC hdc)
     return reinterpret_cast<Surface*>(hdc);
 }
 
-// The visible part of a shrinking draw, averaged by the program's own shrink: rows bottom-up,
-// as the bitmap's. False when no room can be had.
+// The visible part of a shrinking draw, averaged by the program's own shrink. False when no
+// room can be had.
 bool Shrink(Surface& s, const RECT& dest, const RECT& visible, const unsigned char* bits,
             int stride, const DibRect& src)
 {
     const int vw = visible.right - visible.left, vh = visible.bottom - visible.top;
     const size_t outStride = size_t(vw) * 3;
-    unsigned char* out = DrawRoom(outStride * size_t(vh));
-    const PixelRows part = {bits + size_t(src.y) * size_t(stride) + size_t(src.x) * 3, src.width,
-                            src.height, size_t(stride)};
-    const int x0 = visible.left - dest.left, y0 = dest.bottom - visible.bottom;
-    if (!out || !ShrinkPart(part, dest.right - dest.left, dest.bottom - dest.top, x0, y0, x0 + vw,
-                            y0 + vh, out, outStride))
+    const unsigned char* out = ShrinkVisible(bits, stride, src, dest, visible, outStride);
+    if (!out)
         return false;
     for (int k = 0; k < vh; ++k)
         s.WriteRow(out + size_t(k) * outStride, visible.left, visible.bottom - 1 - k, vw);

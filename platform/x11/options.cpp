@@ -128,7 +128,8 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
         (!runGiven || launch.run == Launch::kRoot)) {
         std::optional<unsigned long> window = ParseWindowId(xscreensaverWindow);
         if (!window)
-            launch.error = std::string("XSCREENSAVER_WINDOW is not a window id: ") + xscreensaverWindow;
+            launch.error =
+                std::string("XSCREENSAVER_WINDOW is not a window id: ") + xscreensaverWindow;
         launch.run = Launch::kWindow;
         launch.window = window.value_or(0);
     }

@@ -80,13 +80,14 @@ void OnEndSignal(int)
     WakeWindowThread();
 }
 
-void Push(const QueuedMessage& m, bool first)
+// Whether the message was queued.
+bool Push(const QueuedMessage& m, bool first)
 {
     {
         std::lock_guard<std::mutex> hold(g_lock);
         // A destruction checks for itself that the window is still there.
         if (!m.destroy && !g_postable.count(m.hwnd))
-            return;
+            return false;
         if (first)
             g_queue.push_front(m);
         else
@@ -94,6 +95,7 @@ void Push(const QueuedMessage& m, bool first)
         g_queued = g_queue.size();
     }
     WakeWindowThread();
+    return true;
 }
 
 bool Pop(QueuedMessage& m)
@@ -152,9 +154,9 @@ void Sleep(int ms)
 
 }  // namespace
 
-void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    Push({hwnd, msg, wParam, lParam, false}, false);
+    return Push({hwnd, msg, wParam, lParam, false}, false);
 }
 
 // Ahead of everything queued, so that an end asked for is the next step's.
@@ -229,13 +231,7 @@ LRESULT SendMessageTo(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 BOOL Wnd::PostMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    {
-        std::lock_guard<std::mutex> hold(g_lock);
-        if (!g_postable.count(m_hWnd))
-            return FALSE;
-    }
-    Post(m_hWnd, msg, wParam, lParam);
-    return TRUE;
+    return Post(m_hWnd, msg, wParam, lParam) ? TRUE : FALSE;
 }
 
 BOOL App::PumpMessage()

@@ -130,9 +130,9 @@ bool Surface::Fit()
         image = PlainImage(*this, width, height);
     // Words of this machine's order then hold the bytes in the image's.
     const bool littleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
-    byteOrderBgrx = littleEndian && image && image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
-                    shift[0] == 0 && shift[1] == 8 && shift[2] == 16 && bits[0] == 8 &&
-                    bits[1] == 8 && bits[2] == 8;
+    byteOrderBgrx = littleEndian && image && image->bits_per_pixel == 32 &&
+                    image->byte_order == LSBFirst && shift[0] == 0 && shift[1] == 8 &&
+                    shift[2] == 16 && bits[0] == 8 && bits[1] == 8 && bits[2] == 8;
     return image != nullptr;
 }
 
@@ -151,7 +151,8 @@ unsigned long Surface::Pixel(unsigned blue, unsigned green, unsigned red) const
 void Surface::WriteRow(const unsigned char* bgr, int x, int y, int count)
 {
     if (byteOrderBgrx) {
-        uint32_t* out = reinterpret_cast<uint32_t*>(image->data + size_t(y) * image->bytes_per_line) + x;
+        char* row = image->data + size_t(y) * size_t(image->bytes_per_line);
+        uint32_t* out = reinterpret_cast<uint32_t*>(row) + x;
         for (int i = 0; i < count; ++i, bgr += 3)
             out[i] = uint32_t(opaque) | bgr[0] | uint32_t(bgr[1]) << 8 | uint32_t(bgr[2]) << 16;
         return;

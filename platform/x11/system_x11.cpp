@@ -22,7 +22,8 @@ DWORD TickCount()
 // of the program's own.
 void HideCursor()
 {
-    x11::ForEachOwnXWindow([](::Window xwin) { XDefineCursor(x11::X().dpy, xwin, x11::X().blank); });
+    x11::ForEachOwnXWindow(
+        [](::Window xwin) { XDefineCursor(x11::X().dpy, xwin, x11::X().blank); });
 }
 
 std::string ModuleBaseName()

@@ -53,9 +53,9 @@ std::vector<HWND> ChildrenOf(HWND parent)
     attrs.cursor = c.blank;
     const unsigned width = rect.right > rect.left ? unsigned(rect.right - rect.left) : 1;
     const unsigned height = rect.bottom > rect.top ? unsigned(rect.bottom - rect.top) : 1;
+    const unsigned long given = CWBackPixel | CWOverrideRedirect | CWEventMask | CWCursor;
     ::Window xwin = XCreateWindow(c.dpy, c.root, rect.left, rect.top, width, height, 0,
-                                  CopyFromParent, InputOutput, CopyFromParent,
-                                  CWBackPixel | CWOverrideRedirect | CWEventMask | CWCursor, &attrs);
+                                  CopyFromParent, InputOutput, CopyFromParent, given, &attrs);
     XClassHint hint = {const_cast<char*>("vorlix"), const_cast<char*>("Vorlix")};
     XSetClassHint(c.dpy, xwin, &hint);
     return xwin;
@@ -282,16 +282,25 @@ BOOL Wnd::DestroyWindow()
     return TRUE;
 }
 
+namespace {
+
+// A window the program knows, or one of another program's, watched from now on.
+const WindowRecord* AnyWindow(HWND hwnd)
+{
+    const WindowRecord* rec = FindWindow(hwnd);
+    return rec ? rec : WatchForeignWindow(reinterpret_cast<uintptr_t>(hwnd));
+}
+
+}  // namespace
+
 BOOL IsWindowHandle(HWND hwnd)
 {
-    return FindWindow(hwnd) || WatchForeignWindow(reinterpret_cast<uintptr_t>(hwnd));
+    return AnyWindow(hwnd) != nullptr;
 }
 
 RECT ClientRectOf(HWND hwnd)
 {
-    const WindowRecord* rec = FindWindow(hwnd);
-    if (!rec)
-        rec = WatchForeignWindow(reinterpret_cast<uintptr_t>(hwnd));
+    const WindowRecord* rec = AnyWindow(hwnd);
     return rec ? RECT{0, 0, rec->width, rec->height} : RECT{0, 0, 0, 0};
 }
 

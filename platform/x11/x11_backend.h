@@ -94,8 +94,9 @@ Surface* SurfaceOf(WindowRecord& rec);
 void ReleaseSurface(WindowRecord& rec);
 
 // The queue. Input is queued by OnXEvent; Post and WakeWindowThread may be called from any
-// thread, the wake ending the window thread's wait for messages.
-void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+// thread, the wake ending the window thread's wait for messages. Post queues nothing, and says
+// so, for a window that messages may not be posted to.
+bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 void PostDestroy(HWND hwnd);
 void WakeWindowThread();
 // The windows messages may be posted to: a program window's from its making to its end.
