@@ -37,7 +37,7 @@ processes() {
 # Whether this prefix's desktop process (explorer.exe) runs.
 desktop() {
   for p in $(pgrep -f 'explorer\.exe' || true); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    of_prefix "$p" && return 0
   done
   return 1
 }

@@ -7,6 +7,8 @@ regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
 source "$root/tests/wine/wine_programs.sh"
 set_value() { reg_exe add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
+# Whether process $1 runs in this prefix: other prefixes' shows may run on the same machine.
+of_prefix() { tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; }
 
 unmanaged_windows || { echo "cannot set Wine's X11 driver Managed to N"; exit 1; }
 

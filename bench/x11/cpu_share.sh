@@ -52,11 +52,9 @@ for size in "${sizes[@]}"; do
     source "$root/bench/show/show_settings.sh"
     wine "$root/build/win64/vorlix.scr" /s >/dev/null 2>&1 &
     sleep 4
-    saver=$(pgrep -f 'vorlix\.scr /s$' | head -n 1)
-    wine_server=""
-    for p in $(pgrep '^wineserver' || true); do
-      tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && wine_server=$p
-    done
+    saver="" wine_server=""
+    for p in $(pgrep -f 'vorlix\.scr /s$' || true); do of_prefix "$p" && saver=$p; done
+    for p in $(pgrep '^wineserver' || true); do of_prefix "$p" && wine_server=$p; done
     measure "$size Wine" "vorlix.scr wineserver $xname" "$saver" "$wine_server" $xvfb
     xdotool key space
     wineserver -k || true
