@@ -21,14 +21,13 @@ sleep 3
 
 # The saver's own process and the wineserver, both of this prefix. Wine shows the saver by its
 # path in Unix or in Windows form ("Z:\...\vorlix.scr /s").
-ofPrefix() { tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; }
 pid=""
 for p in $(pgrep -f 'vorlix\.scr /s$' || true); do
-  ofPrefix "$p" && pid="${pid:+$pid }$p"
+  of_prefix "$p" && pid="${pid:+$pid }$p"
 done
 server=""
 for p in $(pgrep '^wineserver' || true); do
-  ofPrefix "$p" && server=$p
+  of_prefix "$p" && server=$p
 done
 [ -n "$pid" ] || { echo "saver process not found"; exit 1; }
 [ "$(echo "$pid" | wc -w)" -eq 1 ] || { echo "more than one show of $build/vorlix.scr is running"; exit 1; }

@@ -25,13 +25,19 @@ baseline=$build/bench/show/baseline_window.exe
 source "$root/bench/show/show_settings.sh"
 xsetroot -solid black
 
-# The processes of a command under Wine: their command line is exactly the command's.
-processes() { ps -eo pid=,args= | WANT="$*" awk '{ p = $1; sub(/^ *[0-9]+ /, ""); if ($0 == ENVIRON["WANT"]) print p }'; }
+# The processes of a command under Wine: their command line is the command's, or, as Wine
+# names a Windows program's process, the same with the program's Windows path (Wine's Z: drive
+# is the Unix root): "Z:\work\build\win64\vorlix.scr /s".
+processes() {
+  local windows; windows="Z:$(realpath -m "$1" | tr / '\\')${2+ ${*:2}}"
+  ps -eo pid=,args= | UNIX="$*" WINDOWS="$windows" awk '{ p = $1; sub(/^ *[0-9]+ /, "")
+    if ($0 == ENVIRON["UNIX"] || $0 == ENVIRON["WINDOWS"]) print p }'
+}
 [ -z "$(processes "$build/vorlix.scr" /s)" ] || { echo "a show of $build/vorlix.scr is running already"; exit 1; }
 # Whether this prefix's desktop process (explorer.exe) runs.
 desktop() {
   for p in $(pgrep -f 'explorer\.exe' || true); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    of_prefix "$p" && return 0
   done
   return 1
 }

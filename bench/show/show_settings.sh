@@ -1,11 +1,16 @@
 # Sourced by the benchmarks under Wine: the picture (PICTURE, the sample by default; a folder of
 # pictures too), the styles left on (ONLY, all nine by default), and DELAY and GRANULARITY when
-# given, put into the saver's settings.
+# given, put into the saver's settings; full-screen windows unmanaged, as in the tests, so that
+# an ended show leaves the screen at once.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
 source "$root/tests/wine/wine_programs.sh"
 set_value() { reg_exe add "$regkey" "$@" /f >/dev/null || { echo "cannot set $2 in $regkey"; exit 1; }; }
+# Whether process $1 runs in this prefix: other prefixes' shows may run on the same machine.
+of_prefix() { tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qx "WINEPREFIX=$WINEPREFIX"; }
+
+unmanaged_windows || { echo "cannot set Wine's X11 driver Managed to N"; exit 1; }
 
 reg_exe delete "$regkey" /f >/dev/null 2>&1 || true
 if [ -d "${PICTURE:-}" ]; then   # a folder of pictures, where it is

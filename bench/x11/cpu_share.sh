@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Processor share of the default full-screen show on a 1024x768 and a 3840x2160 Xvfb: the Linux
 # program, and in the same runs vorlix.scr under Wine when WINEPREFIX names a prefix (one the
-# Wine tests made, build/wine-prefix, will do). The X server's share is given beside each.
-#   [WINEPREFIX=...] [PICTURE=file] bench/x11/cpu_share.sh [SECONDS]
+# Wine tests made, build/wine-prefix, will do). The X server's share is given beside each, when
+# it is an Xvfb of the script's own. With VORLIX_DISPLAY, once on that display, at its size.
+#   [WINEPREFIX=...] [PICTURE=file] [VORLIX_DISPLAY=:N] bench/x11/cpu_share.sh [SECONDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-20}
@@ -30,19 +31,20 @@ measure() {
   echo "$line"
 }
 
-xvfb="" show=""
-trap 'kill $show $xvfb 2>/dev/null' EXIT
-for size in 1024x768 3840x2160; do
-  fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-  xvfb=$!
-  read -r display <"$fifo"; rm -f "$fifo"
-  export DISPLAY=:$display
+source "$root/tools/x_display.sh"
+show=""
+trap '[ -z "$show" ] || kill $show 2>/dev/null; end_display' EXIT
+sizes=(1024x768 3840x2160)
+[ -z "${VORLIX_DISPLAY:-}" ] || sizes=("")
+for size in "${sizes[@]}"; do
+  own_display "$size"
+  size=$(display_size)
+  xname=${xvfb:+Xvfb}   # the X server is measured beside the show when it is our own
 
   XDG_CONFIG_HOME=$(mktemp -d) "$vorlix" -fullscreen -picture "$picture" &
   show=$!
   sleep 2
-  measure "$size native" "vorlix Xvfb" "$show" "$xvfb"
+  measure "$size native" "vorlix $xname" "$show" $xvfb
   kill $show; wait $show 2>/dev/null || true
   show=""
 
@@ -50,15 +52,12 @@ for size in 1024x768 3840x2160; do
     source "$root/bench/show/show_settings.sh"
     wine "$root/build/win64/vorlix.scr" /s >/dev/null 2>&1 &
     sleep 4
-    saver=$(pgrep -f 'vorlix\.scr /s$' | head -n 1)
-    server=""
-    for p in $(pgrep '^wineserver' || true); do
-      tr '\0' '\n' 2>/dev/null <"/proc/$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && server=$p
-    done
-    measure "$size Wine" "vorlix.scr wineserver Xvfb" "$saver" "$server" "$xvfb"
+    saver="" wine_server=""
+    for p in $(pgrep -f 'vorlix\.scr /s$' || true); do of_prefix "$p" && saver=$p; done
+    for p in $(pgrep '^wineserver' || true); do of_prefix "$p" && wine_server=$p; done
+    measure "$size Wine" "vorlix.scr wineserver $xname" "$saver" "$wine_server" $xvfb
     xdotool key space
     wineserver -k || true
   fi
-  kill $xvfb; wait $xvfb 2>/dev/null || true
-  xvfb=""
+  end_display
 done

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Records the README's gallery: the real vorlix.scr under Wine on a private Xvfb screen of the
-# sample picture's size, one style at a time, each run whole from the X display, put together
-# with ImageMagick into docs/gallery/<style>.gif; and a still of the configuration dialog.
-# Usage: tools/gallery/make_gallery.sh [NAME...]   (only these, e.g. tessell erase-wipe configuration)
+# Records the README's gallery: the real vorlix.scr under Wine on a private Xvfb screen (or
+# VORLIX_DISPLAY's) of the sample picture's size, one style at a time, each run whole from the X
+# display, put together with ImageMagick into docs/gallery/<style>.gif; and a still of the
+# configuration dialog.
+# Usage: [VORLIX_DISPLAY=:N] tools/gallery/make_gallery.sh [NAME...]   (only these, e.g. tessell
+# erase-wipe configuration); VORLIX_DISPLAY names a display of the sample's size to record on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$root/docs/gallery
@@ -16,20 +18,14 @@ driver=$root/build/win64/tests/wine/wine_driver.exe
 . "$root/tools/gallery/frames.sh"
 . "$root/tools/gallery/dialog.sh"
 
-display=""
-for n in $(seq 40 69); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "make_gallery: no free X display" >&2; exit 1; }
+. "$root/tools/x_display.sh"
+
+# A screen of the sample's size, so that a frame is the whole picture or black byte for byte.
 read -r width height < <(identify -format '%w %h\n' "$root/res/sample.gif[0]")
-Xvfb :$display -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$display
-trap 'wineserver -k >/dev/null 2>&1 || true; kill $xvfb 2>/dev/null || true' EXIT
-until [ -e /tmp/.X11-unix/X$display ]; do
-  kill -0 $xvfb 2>/dev/null || { echo "make_gallery: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
+own_display "${width}x$height"
+trap 'wineserver -k >/dev/null 2>&1 || true; end_display' EXIT
+[ "$(display_size)" = "${width}x$height" ] ||
+  { echo "make_gallery: $DISPLAY is $(display_size); the gallery needs ${width}x$height" >&2; exit 2; }
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "make_gallery: making a Wine prefix in $WINEPREFIX..." >&2

@@ -217,6 +217,8 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
         {"patches", 129, 31, patches},    {"large noise", 2000, 300, Noise},
         {"large smooth", 2000, 300, smooth}, {"large patches", 2000, 300, patches},
         {"tall noise", 5, 4200, Noise},   {"tall smooth", 7, 4200, smooth},
+        // Two rows: tens of thousands of block columns to a chunk, nearly all changing colour.
+        {"wide noise", 40000, 2, Noise},  {"wide smooth", 40000, 2, smooth},
         // Runs that go on up whole block columns and into the next, whose colours drift
         // within the threshold, each broken on row 7 alone; 301 rows, so that a search eight
         // rows at a time steps past a column's top into the next column's rows.

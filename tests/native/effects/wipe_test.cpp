@@ -101,6 +101,35 @@ TEST_F(WipeTest, APaintDuringASweepFindsTheColumnsBeforeItWritten)
             }
 }
 
+// A Wipe message handled in a column's pump inside the right-to-left sweep of an erase runs a
+// whole Wipe there, which leaves the sweep's column one past the right edge. The erase goes on
+// from the right edge in: nothing is written one column past the row, which is the next row's
+// first pixel (or past the buffer's end on the last row, which the sanitizer sees).
+TEST_F(WipeTest, AWipeInsideARightToLeftSweepWritesNothingPastTheRow)
+{
+    const int W = 5, H = 3;
+    auto wnd = Window(W, H, 0);
+    CSaverWnd* w = wnd.get();
+    const int postedAt = W + 2;   // the erase's red sweep, two columns in
+    State().onWait = [this, w, postedAt](DWORD ms) {
+        snapshots_.push_back(Bytes(w->m_pWork, *w));
+        State().ticks += ms;
+        if ((int)snapshots_.size() == postedAt)
+            w->PostMessage(WM_SHOW_WIPE);
+    };
+    wnd->ShowWipe(TRUE);
+    // The nested Wipe pauses after each of its 3 W columns; the erase then pauses once where
+    // the nested sweep left its column, and once after the right edge's column.
+    const size_t afterNested = (size_t)postedAt + 3 * W;
+    ASSERT_GT(snapshots_.size(), afterNested + 1);
+    const std::vector<unsigned char> picture = Bytes(w->m_pImage, *w);
+    EXPECT_EQ(snapshots_[afterNested], picture);
+    std::vector<unsigned char> rightEdgeErased = picture;
+    for (int y = 0; y < H; ++y)
+        rightEdgeErased[((size_t)y * W + W - 1) * 3 + 2] = 0;
+    EXPECT_EQ(snapshots_[afterNested + 1], rightEdgeErased);
+}
+
 TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
 {
     const int W = 5, H = 2;

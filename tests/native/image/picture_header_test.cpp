@@ -110,6 +110,20 @@ std::vector<Case> Cases()
         {"jpeg with fill and stray bytes",
          Jpeg(Jfif() + Bytes{0xFF, 0xFF, 0x00, 0x42, 0x43, 0xFF, 0xD0} + Frame(11, 13, 0xC1)), kJpeg,
          11, 13},
+        // A camera's EXIF segment ends with its thumbnail's end of image: the walk must step
+        // over the whole segment, not stop on its last bytes.
+        {"jpeg exif ending with its thumbnail",
+         Jpeg(Segment(0xE1, Text("Exif") + Bytes{0, 0} + Bytes(30, 0x11) + Bytes{0xFF, 0xD8} +
+                                Bytes(20, 0x22) + Bytes{0xFF, 0xD9}) +
+              Frame(4032, 3024)),
+         kJpeg, 4032, 3024},
+        {"jpeg restart marker before the frame", Jpeg(Jfif() + Bytes{0xFF, 0xD7} + Frame(21, 23)),
+         kJpeg, 21, 23},
+        // DAC (arithmetic conditioning) is a table, not a frame header, though its code is
+        // among theirs.
+        {"jpeg conditioning table before the frame",
+         Jpeg(Segment(0xCC, Bytes{0x00, 0x11, 0x10, 0x05, 0x01, 0x22}) + Frame(31, 37)), kJpeg, 31,
+         37},
         {"jpeg huge", Jpeg(Frame(65535, 65535)), kJpeg, 65535, 65535},
         {"jpeg height 0", Jpeg(Frame(100, 0)), kJpeg, 0, 0},
         {"jpeg width 0", Jpeg(Frame(0, 100)), kJpeg, 0, 0},

@@ -151,6 +151,31 @@ TEST(AreaShrinkTest, FlatColoursStayExact)
     }
 }
 
+// A column of one pixel shrunk to one: every row summed, up to the most the vector sums hold
+// (257 rows) and one past them, and a mean just above a half that must round up.
+TEST(AreaShrinkTest, AColumnShrunkToOnePixelIsItsMean)
+{
+    struct Case {
+        const char* name;
+        int height;
+        int high, highValue, lowValue;   // the first `high` rows at highValue, the rest lower
+        int mean;
+    } cases[] = {
+        {"257 white rows", 257, 257, 255, 0, 255},
+        {"258 white rows", 258, 258, 255, 0, 255},
+        {"21 at 250 over 20 at 249", 41, 21, 250, 249, 250},
+        {"20 at 250 over 21 at 249", 41, 20, 250, 249, 249},
+    };
+    for (const Case& c : cases) {
+        Picture src(1, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int k = 0; k < 3; ++k)
+                src.At(0, y, k) = (unsigned char)(y < c.high ? c.highValue : c.lowValue);
+        const std::vector<unsigned char> out = Shrink(src, 1, 1, 0, 0, 1, 1);
+        EXPECT_EQ(out, std::vector<unsigned char>(3, (unsigned char)c.mean)) << c.name;
+    }
+}
+
 // What a presentation of part of the frame draws is what the whole would draw there: on sizes
 // summed in general, and on sizes shrunk in vector registers, with parts that start and end
 // inside blocks of 128 columns and span several.
