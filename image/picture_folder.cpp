@@ -3,19 +3,29 @@
 #include "image/gif_reader.h"
 #include "image/picture_list.h"
 #include "image/show_order.h"
+#include "platform/folder.h"
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <utility>
 
 struct FolderState {
     std::string folder;
+    PictureWalk walk;          // the listing of the round to come
     ShowOrder order;
     bool looked = false;       // the run's first picture has been looked for
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
     std::string shown;         // the last picture read
+    std::string shownIdentity; // ... and what any other name of it shares
 };
 
 namespace {
+
+// The entries listed before the run's first picture is picked: in a folder of up to about as
+// many, every picture is as likely to open the run; a larger one does not keep the first showing
+// waiting for its whole listing.
+const size_t kFirstPickEntries = 20000;
 
 LoadedPicture Failed(const std::string& why)
 {
@@ -24,14 +34,41 @@ LoadedPicture Failed(const std::string& why)
     return none;
 }
 
-// A new round of the folder as it is now; false, with the reason, when it has none to give.
+void SetShown(FolderState& s, const std::string& path)
+{
+    s.shown = path;
+    s.shownIdentity = fw::FileIdentity(path);
+}
+
+// Whether the path is the picture read last, by whichever name it was reached.
+bool IsShown(const FolderState& s, const std::string& path)
+{
+    return path == s.shown || (!s.shownIdentity.empty() && fw::FileIdentity(path) == s.shownIdentity);
+}
+
+// The run's first picture, picked from the part of the round's listing made so far.
+std::optional<std::string> FirstPicture(FolderState& s, std::minstd_rand& random)
+{
+    if (!s.walk.Start(s.folder, &random))
+        return std::nullopt;
+    while (!s.walk.Go(kFirstPickEntries, &random) && s.walk.Pictures().empty()) {
+    }
+    const std::vector<std::string>& found = s.walk.Pictures();
+    if (found.empty())
+        return std::nullopt;
+    return found[random() % found.size()];
+}
+
+// A new round of the folder as it is now; false, with the reason, when it has none to give. The
+// round the first picture opens goes on with the listing that picture was picked from.
 bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why)
 {
-    std::vector<std::string> pictures;
-    if (!ListPictures(s.folder, pictures)) {
+    if (!s.firstRound && !s.walk.Start(s.folder)) {
         why = CGifReader::CannotOpenText(s.folder);
         return false;
     }
+    s.walk.Go(SIZE_MAX);
+    std::vector<std::string> pictures = std::move(s.walk.Pictures());
     if (pictures.empty()) {
         why = "No pictures in " + s.folder;
         return false;
@@ -48,9 +85,9 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
 {
     if (!s.looked) {
         s.looked = true;
-        if (std::optional<std::string> first = AnyPicture(s.folder, random)) {
+        if (std::optional<std::string> first = FirstPicture(s, random)) {
             LoadedPicture picture = LoadPicture(*first);
-            s.shown = *first;
+            SetShown(s, *first);
             s.firstRound = true;
             if (picture.image)
                 return picture;
@@ -65,11 +102,11 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
             wholeRound = true;
         }
         const std::string path = s.order.Next();
-        if (path == s.shown && s.order.PutBack())
+        if (IsShown(s, path) && s.order.PutBack())
             continue;   // never twice in a row while another may follow
         LoadedPicture picture = LoadPicture(path);
         if (picture.image) {
-            s.shown = path;
+            SetShown(s, path);
             return picture;
         }
         why = picture.error;
