@@ -309,6 +309,73 @@ TEST_F(FolderShowTest, APictureReachedByTwoNamesIsOnePicture)
     }
 }
 
+// A folder that is gone or emptied for a while (a share or a drive that drops out): the picture
+// shown stays, with no message, and the folder is read again at the drawing picks until its
+// pictures are back.
+TEST_F(FolderShowTest, AFolderGoneOrEmptiedForAWhileJoinsAgain)
+{
+    const std::string f = Folder("away");
+    const std::string elsewhere = TempDir() + "/away-elsewhere";
+    struct Case {
+        const char* what;
+        void (*leave)(const std::string& folder, const std::string& elsewhere);
+        void (*comeBack)(const std::string& folder, const std::string& elsewhere);
+    } cases[] = {
+        {"gone", [](const std::string& d, const std::string& e) { fs::rename(d, e); },
+         [](const std::string& d, const std::string& e) { fs::rename(e, d); }},
+        {"emptied", [](const std::string& d, const std::string&) { fs::remove(d + "/a.gif");
+                                                                   fs::remove(d + "/b.gif"); },
+         [](const std::string&, const std::string&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(elsewhere);
+        Folder("away");
+        Write(f + "/a.gif", Gif(1));
+        Write(f + "/b.gif", Gif(2));
+        auto wnd = Window(f);
+        Showings(*wnd, 2);
+        c.leave(f, elsewhere);
+        const std::vector<int> away = Showings(*wnd, 4);   // the first was read before it went
+        EXPECT_EQ(away, std::vector<int>(4, away[0]));
+        EXPECT_NE(wnd->m_pWork, nullptr);
+        EXPECT_EQ(wnd->m_strLoadError, "");
+        c.comeBack(f, elsewhere);
+        Write(f + "/c.gif", Gif(5));
+        Write(f + "/d.gif", Gif(6));
+        // The read made while it was away found nothing; the next one finds the pictures.
+        const std::vector<int> back = Showings(*wnd, 4);
+        EXPECT_EQ(back[0], away[0]);
+        EXPECT_NE(back[1], away[0]);
+        EXPECT_TRUE(std::count(back.begin(), back.end(), 5) + std::count(back.begin(), back.end(), 6))
+            << "the new pictures are shown";
+    }
+}
+
+// A folder empty from the start says so until a picture comes.
+TEST_F(FolderShowTest, AFolderEmptyAtFirstSaysSoUntilAPictureComes)
+{
+    const std::string empty = Folder("empty-at-first");
+    auto wnd = Window(empty);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    Showings(*wnd, 3);
+    EXPECT_EQ(wnd->m_pWork, nullptr);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    Write(empty + "/a.gif", Gif(3));
+    for (int pick = 0; pick < 3 && !wnd->m_pWork; ++pick)
+        wnd->NextPicture();
+    EXPECT_EQ(wnd->m_nWidth, 3);
+    EXPECT_EQ(wnd->m_strLoadError, "");
+    // The message drawn before lies outside the picture: the first presentation blackens it.
+    State().drawings.clear();
+    wnd->ShowWork();
+    ASSERT_GE(State().drawings.size(), 2u);
+    const Drawing& first = State().drawings[1];   // after the window's context is taken
+    EXPECT_EQ(first.kind, Drawing::kFillBlack);
+    EXPECT_EQ(first.rect.right, 64);
+    EXPECT_EQ(first.rect.bottom, 48);
+}
+
 // Once the pictures are gone, the one shown stays; a picture removed before its turn is passed
 // over.
 TEST_F(FolderShowTest, PicturesRemovedMeanwhileArePassedOver)
