@@ -22,11 +22,6 @@ struct FolderState {
 
 namespace {
 
-// The entries listed before the run's first picture is picked: in a folder of up to about as
-// many, every picture is as likely to open the run; a larger one does not keep the first showing
-// waiting for its whole listing.
-const size_t kFirstPickEntries = 20000;
-
 LoadedPicture Failed(const std::string& why)
 {
     LoadedPicture none;
@@ -49,10 +44,8 @@ bool IsShown(const FolderState& s, const std::string& path)
 // The run's first picture, picked from the part of the round's listing made so far.
 std::optional<std::string> FirstPicture(FolderState& s, std::minstd_rand& random)
 {
-    if (!s.walk.Start(s.folder, &random))
+    if (!s.walk.StartFirstPart(s.folder, random))
         return std::nullopt;
-    while (!s.walk.Go(kFirstPickEntries, &random) && s.walk.Pictures().empty()) {
-    }
     const std::vector<std::string>& found = s.walk.Pictures();
     if (found.empty())
         return std::nullopt;

@@ -6,11 +6,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// In a folder of up to about this many entries, every picture is as likely to open the run; a
+// larger one does not keep the first showing waiting for its whole listing.
+const size_t kFirstPartEntries = 20000;
+
+}  // namespace
+
 bool PictureWalk::Start(const std::string& folder, std::minstd_rand* random)
 {
     *this = PictureWalk();
     size_t listed = 0;
     return ReadFolder(folder, listed, random);
+}
+
+bool PictureWalk::StartFirstPart(const std::string& folder, std::minstd_rand& random)
+{
+    if (!Start(folder, &random))
+        return false;
+    while (!Go(kFirstPartEntries, &random) && m_pictures.empty()) {
+    }
+    return true;
 }
 
 bool PictureWalk::Go(size_t entries, std::minstd_rand* random)

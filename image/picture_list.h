@@ -20,6 +20,9 @@ public:
     // are gone through in a shuffled order, so that the part listed first is not always the
     // same corner of the tree.
     bool Go(size_t entries, std::minstd_rand* random = nullptr);
+    // Starts, shuffled, and lists the part that the run's first picture is picked from: enough
+    // folders for some thousands of entries, and on until a picture is found.
+    bool StartFirstPart(const std::string& folder, std::minstd_rand& random);
     bool Finished() const { return m_waiting.empty(); }
     // The pictures listed so far, folder by folder.
     std::vector<std::string>& Pictures() { return m_pictures; }
