@@ -28,8 +28,8 @@ void CSaverWnd::LoadGif()
 }
 
 // The window has either both buffers or none. When a folder has no picture to give (it is
-// gone, unreadable or empty for a while), the one shown stays; the read of the next drawing pick
-// tries the folder again.
+// gone, unreadable or empty for a while), the one shown stays; the next read, which the next
+// drawing pick takes, tries the folder again.
 void CSaverWnd::FinishLoadGif()
 {
     if (!m_pLoad)

@@ -88,6 +88,9 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
     }
     std::string why;
     bool wholeRound = false;
+    // No put-back right after another: where a file system tells identities badly, every
+    // picture could match the one shown, and two would change places for good.
+    bool justPutBack = false;
     for (;;) {
         if (s.order.Finished()) {
             if (wholeRound || !StartRound(s, random, why))
@@ -95,8 +98,11 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
             wholeRound = true;
         }
         const std::string path = s.order.Next();
-        if (IsShown(s, path) && s.order.PutBack())
+        if (!justPutBack && IsShown(s, path) && s.order.PutBack()) {
+            justPutBack = true;
             continue;   // never twice in a row while another may follow
+        }
+        justPutBack = false;
         LoadedPicture picture = LoadPicture(path);
         if (picture.image) {
             SetShown(s, path);
