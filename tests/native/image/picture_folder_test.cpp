@@ -323,8 +323,11 @@ TEST_F(FolderShowTest, AFolderGoneOrEmptiedForAWhileJoinsAgain)
     } cases[] = {
         {"gone", [](const std::string& d, const std::string& e) { fs::rename(d, e); },
          [](const std::string& d, const std::string& e) { fs::rename(e, d); }},
-        {"emptied", [](const std::string& d, const std::string&) { fs::remove(d + "/a.gif");
-                                                                   fs::remove(d + "/b.gif"); },
+        {"emptied",
+         [](const std::string& d, const std::string&) {
+             fs::remove(d + "/a.gif");
+             fs::remove(d + "/b.gif");
+         },
          [](const std::string&, const std::string&) {}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,5 @@
 // What is opened for a read: regular files only, and never with an open that waits.
 #include "platform/file.h"
-#include "platform/folder.h"
 
 #include <gtest/gtest.h>
 
