@@ -4,6 +4,7 @@
 #include "image/picture_list.h"
 #include "image/show_order.h"
 #include "platform/folder.h"
+#include "platform/system.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,9 +19,17 @@ struct FolderState {
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
     std::string shown;         // the last picture read
     std::string shownIdentity; // ... and what any other name of it shares
+    bool gaveNothing = false;  // the last read found no picture it could give
+    DWORD endedAt = 0;         // ... when it ended
+    std::string why;           // ... and why
 };
 
 namespace {
+
+// The shortest time from a read that gave nothing to the next read: without a picture to draw,
+// the show picks many times a second, and a folder of many files that cannot be read is costly
+// to go through.
+const DWORD kRetryMs = 1000;
 
 LoadedPicture Failed(const std::string& why)
 {
@@ -112,6 +121,18 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
     }
 }
 
+// A folder that gave nothing is tried again once the pause after that read is over.
+LoadedPicture ReadOrWait(FolderState& s, std::minstd_rand& random)
+{
+    if (s.gaveNothing && fw::TickCount() - s.endedAt < kRetryMs)
+        return Failed(s.why);
+    LoadedPicture picture = ReadNextPicture(s, random);
+    s.gaveNothing = !picture.image;
+    s.endedAt = fw::TickCount();
+    s.why = picture.error;
+    return picture;
+}
+
 }  // namespace
 
 PictureFolder::PictureFolder(const std::string& folder) : m_state(std::make_shared<FolderState>())
@@ -123,6 +144,6 @@ std::unique_ptr<PictureLoad> PictureFolder::ReadNext(unsigned draw)
 {
     return std::make_unique<PictureLoad>([state = m_state, draw] {
         std::minstd_rand random(draw);
-        return ReadNextPicture(*state, random);
+        return ReadOrWait(*state, random);
     });
 }

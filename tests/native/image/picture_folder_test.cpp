@@ -219,13 +219,15 @@ protected:
         Store("GIFName", folder);
         return MakeWindow(64, 48);
     }
-    // The picture of each of as many enabled drawing picks; the first keeps the first picture.
+    // The picture of each of as many enabled drawing picks, a style's run of some seconds
+    // apart; the first keeps the first picture.
     static std::vector<int> Showings(CSaverWnd& wnd, int count)
     {
         std::vector<int> widths;
         for (int i = 0; i < count; ++i) {
             wnd.NextPicture();
             widths.push_back(wnd.m_nWidth);
+            State().ticks += 3000;
         }
         return widths;
     }
@@ -288,6 +290,20 @@ TEST_F(FolderShowTest, WithNoPictureToShowTheFolderSaysWhy)
         EXPECT_EQ(wnd->m_strLoadError, c.message);
         EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     }
+}
+
+// Without a picture to draw, the show picks many times a second: a folder that gave nothing is
+// read again only a second after that read.
+TEST(PictureFolderTest, AFolderThatGaveNothingIsReadAgainASecondLater)
+{
+    const std::string empty = Folder("nothing-yet");
+    PictureFolder folder(empty);
+    EXPECT_EQ(folder.ReadNext(1)->Take().error, "No pictures in " + empty);
+    Write(empty + "/a.gif", Gif(3));
+    State().ticks += 999;
+    EXPECT_EQ(folder.ReadNext(2)->Take().error, "No pictures in " + empty) << "read again";
+    State().ticks += 1;
+    EXPECT_EQ(folder.ReadNext(3)->Take().width, 3);
 }
 
 // A folder reached by two names: its picture is one picture, shown once a round and never
@@ -366,7 +382,7 @@ TEST_F(FolderShowTest, AFolderEmptyAtFirstSaysSoUntilAPictureComes)
     EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
     Write(empty + "/a.gif", Gif(3));
     for (int pick = 0; pick < 3 && !wnd->m_pWork; ++pick)
-        wnd->NextPicture();
+        Showings(*wnd, 1);
     EXPECT_EQ(wnd->m_nWidth, 3);
     EXPECT_EQ(wnd->m_strLoadError, "");
     // The message drawn before lies outside the picture: the first presentation blackens it.
