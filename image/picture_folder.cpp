@@ -47,7 +47,8 @@ void SetShown(FolderState& s, const std::string& path)
 // Whether the path is the picture read last, by whichever name it was reached.
 bool IsShown(const FolderState& s, const std::string& path)
 {
-    return path == s.shown || (!s.shownIdentity.empty() && fw::FileIdentity(path) == s.shownIdentity);
+    return path == s.shown ||
+           (!s.shownIdentity.empty() && fw::FileIdentity(path) == s.shownIdentity);
 }
 
 // The run's first picture, picked from the part of the round's listing made so far.

@@ -39,7 +39,7 @@ cp "$SAMPLE" "$folder/sub/sample.gif"
 convert "$SAMPLE[0]" -negate "$folder/.hidden/other.gif"
 ln -s .. "$folder/sub/loop"
 expect_shown folder "$folder" "$SAMPLE[0]" 0
-note "a FIFO named x.gif, whose open would wait for a writer: passed over in a folder, a message alone"
+note "a FIFO named x.gif, whose open would wait for a writer: passed over, or a message alone"
 mkfifo "$folder/x.gif"
 expect_shown folder-fifo "$folder" "$SAMPLE[0]" 0
 start_vorlix "$work/fifo.log" -fullscreen -picture "$folder/x.gif" "${ONLY_WIPE[@]}"

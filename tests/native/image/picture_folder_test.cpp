@@ -366,8 +366,8 @@ TEST_F(FolderShowTest, AFolderGoneOrEmptiedForAWhileJoinsAgain)
         const std::vector<int> back = Showings(*wnd, 4);
         EXPECT_EQ(back[0], away[0]);
         EXPECT_NE(back[1], away[0]);
-        EXPECT_TRUE(std::count(back.begin(), back.end(), 5) + std::count(back.begin(), back.end(), 6))
-            << "the new pictures are shown";
+        const auto shown = [&back](int width) { return std::count(back.begin(), back.end(), width); };
+        EXPECT_GT(shown(5) + shown(6), 0) << "the new pictures are shown";
     }
 }
 
