@@ -5,6 +5,7 @@
 #include "platform/folder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
