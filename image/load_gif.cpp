@@ -27,20 +27,19 @@ void CSaverWnd::LoadGif()
     }
 }
 
-// The window has either both buffers or none. When a folder has no picture left to read, the
-// one shown stays, and the folder is read no more.
+// The window has either both buffers or none. When a folder has no picture to give (it is
+// gone, unreadable or empty for a while), the one shown stays; the next read, which the next
+// drawing pick takes, tries the folder again.
 void CSaverWnd::FinishLoadGif()
 {
     if (!m_pLoad)
         return;
     LoadedPicture picture = m_pLoad->Take();
     m_pLoad.reset();
-    if (!picture.image && m_pFolder) {
-        m_pFolder.reset();
-        if (m_pWork)
-            return;
-    }
-    m_bNewPlace = m_pWork != nullptr;
+    if (!picture.image && m_pFolder && m_pWork)
+        return;
+    // What was there before, a picture or a message, may lie outside the new picture.
+    m_bNewPlace = m_pWork != nullptr || !m_strLoadError.empty();
     delete[] m_pImage;
     delete[] m_pWork;
     m_pImage = picture.image.release();

@@ -1,82 +1,81 @@
 #include "image/picture_list.h"
 
 #include "image/picture_kinds.h"
+#include "image/shuffle.h"
 #include "platform/folder.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
-// What one folder holds that counts: its pictures and its subfolders not gone through yet. A
-// folder whose identity cannot be told is left out: it could be a loop.
-struct Contents {
-    std::vector<std::string> pictures;
-    std::vector<std::string> folders;
-};
+// In a folder of up to about this many entries, every picture is as likely to open the run; a
+// larger one does not keep the first showing waiting for its whole listing.
+const size_t kFirstPartEntries = 20000;
 
-bool ReadFolder(const std::string& folder, std::unordered_set<std::string>& seen, Contents& out)
+}  // namespace
+
+bool PictureWalk::Start(const std::string& folder, std::minstd_rand* random)
 {
-    const std::string identity = fw::FolderIdentity(folder);
-    if (identity.empty() || !seen.insert(identity).second)
+    *this = PictureWalk();
+    size_t listed = 0;
+    return ReadFolder(folder, listed, random);
+}
+
+bool PictureWalk::StartFirstPart(const std::string& folder, std::minstd_rand& random)
+{
+    if (!Start(folder, &random))
         return false;
-    std::vector<fw::FolderEntry> entries;
-    if (!fw::ListFolder(folder, entries))
-        return false;
-    for (const fw::FolderEntry& e : entries) {
-        if (e.hidden)
-            continue;
-        if (e.isFolder)
-            out.folders.push_back(fw::JoinPath(folder, e.name));
-        else if (HasPictureExtension(e.name))
-            out.pictures.push_back(fw::JoinPath(folder, e.name));
+    while (!Go(kFirstPartEntries, &random) && m_pictures.empty()) {
     }
     return true;
 }
 
-}  // namespace
+bool PictureWalk::Go(size_t entries, std::minstd_rand* random)
+{
+    size_t listed = 0;
+    while (!m_waiting.empty() && listed < entries) {
+        const std::string folder = std::move(m_waiting.back());
+        m_waiting.pop_back();
+        ReadFolder(folder, listed, random);   // one that cannot be opened holds nothing
+    }
+    return Finished();
+}
+
+// A folder whose identity cannot be told is left out: it could be a loop.
+bool PictureWalk::ReadFolder(const std::string& folder, size_t& listed, std::minstd_rand* random)
+{
+    const std::string identity = fw::FileIdentity(folder);
+    if (identity.empty() || !m_seen.insert(identity).second)
+        return false;
+    std::vector<fw::FolderEntry> entries;
+    if (!fw::ListFolder(folder, entries))
+        return false;
+    listed += entries.size() + 1;
+    const size_t firstSubfolder = m_waiting.size();
+    for (const fw::FolderEntry& e : entries) {
+        if (e.hidden)
+            continue;
+        if (e.isFolder)
+            m_waiting.push_back(fw::JoinPath(folder, e.name));
+        else if (e.isFile && HasPictureExtension(e.name))
+            m_pictures.push_back(fw::JoinPath(folder, e.name));
+    }
+    // The next one is taken from the back: reversed, they are gone through in the order listed.
+    const auto subfolders = m_waiting.begin() + std::ptrdiff_t(firstSubfolder);
+    if (random)
+        Shuffle(subfolders, m_waiting.end(), *random);
+    else
+        std::reverse(subfolders, m_waiting.end());
+    return true;
+}
 
 bool ListPictures(const std::string& folder, std::vector<std::string>& pictures)
 {
-    std::unordered_set<std::string> seen;
-    std::vector<std::string> waiting;
-    Contents top;
-    if (!ReadFolder(folder, seen, top))
+    PictureWalk walk;
+    if (!walk.Start(folder))
         return false;
-    for (;;) {
-        pictures.insert(pictures.end(), top.pictures.begin(), top.pictures.end());
-        waiting.insert(waiting.end(), top.folders.rbegin(), top.folders.rend());
-        if (waiting.empty())
-            return true;
-        const std::string next = waiting.back();
-        waiting.pop_back();
-        top = Contents();
-        ReadFolder(next, seen, top);   // one that cannot be opened holds nothing
-    }
-}
-
-// At each folder on the way down, every picture and every subfolder has the same chance; a
-// subfolder that leads to no picture is crossed off and the choice is made again.
-std::optional<std::string> AnyPicture(const std::string& folder, std::minstd_rand& random)
-{
-    std::unordered_set<std::string> seen;
-    std::vector<Contents> path(1);
-    if (!ReadFolder(folder, seen, path[0]))
-        return std::nullopt;
-    while (!path.empty()) {
-        Contents& here = path.back();
-        const size_t choices = here.pictures.size() + here.folders.size();
-        if (choices == 0) {
-            path.pop_back();
-            continue;
-        }
-        const size_t pick = random() % choices;
-        if (pick < here.pictures.size())
-            return here.pictures[pick];
-        const std::string sub = here.folders[pick - here.pictures.size()];
-        here.folders.erase(here.folders.begin() + (pick - here.pictures.size()));
-        Contents below;
-        if (ReadFolder(sub, seen, below))
-            path.push_back(std::move(below));
-    }
-    return std::nullopt;
+    walk.Go(SIZE_MAX);
+    pictures.insert(pictures.end(), walk.Pictures().begin(), walk.Pictures().end());
+    return true;
 }

@@ -35,6 +35,8 @@ unsigned char* NotReadable(CGifReader& reader, const std::string& path, const st
 
 unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWidth, int* pHeight)
 {
+    // A FIFO, a device or the like is never opened: its open or its read could wait for good.
+    if (fw::IsOtherThanFile(path)) return NotReadable(reader, path, "");
     DeclaredPicture declared;
     // A file that does not open, and a GIF, get the GIF reader's own words.
     if (!ReadHeader(path, declared) || declared.kind == PictureKind::kGif)

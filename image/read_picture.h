@@ -7,6 +7,7 @@
 
 // As reader.GIFRead: width x height pixels of blue, green, red, rows top-first (new[]), or null
 // with the reason in reader.m_strError; the sizes are written only on success. A file that does
-// not open, and a GIF, get the GIF reader's messages; any other file that cannot be read says
-// that it is not a picture that can be read, with the system's reason where it gives one.
+// not open, and a GIF, get the GIF reader's messages; anything else that cannot be read (and
+// whatever is not a regular file) says that it is not a picture that can be read, with the
+// system's reason where it gives one.
 unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWidth, int* pHeight);

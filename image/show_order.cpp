@@ -1,5 +1,7 @@
 #include "image/show_order.h"
 
+#include "image/shuffle.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -8,9 +10,7 @@ void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& s
 {
     if (shownInRound)
         pictures.erase(std::remove(pictures.begin(), pictures.end(), shown), pictures.end());
-    // Fisher and Yates: each order equally likely.
-    for (size_t i = pictures.size(); i > 1; --i)
-        std::swap(pictures[i - 1], pictures[random() % i]);
+    Shuffle(pictures.begin(), pictures.end(), random);
     if (pictures.size() > 1 && pictures[0] == shown)
         std::swap(pictures[0], pictures[1 + random() % (pictures.size() - 1)]);
     m_order = std::move(pictures);

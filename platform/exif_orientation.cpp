@@ -13,6 +13,8 @@ namespace {
 
 constexpr uint16_t kOrientationTag = 0x0112;
 constexpr uint16_t kShortType = 3;
+constexpr uint16_t kLongType = 4;
+constexpr uint16_t kSignedLongType = 9;
 
 // A bounded view of the TIFF structure inside the EXIF segment, in its own byte order.
 struct Tiff {
@@ -47,8 +49,14 @@ int OrientationInTiff(const unsigned char* data, size_t size)
         const size_t entry = directory + 2 + size_t(i) * 12;
         if (!tiff.Has(entry, 12)) return 1;
         if (tiff.U16(entry) != kOrientationTag) continue;
-        const int value = tiff.U16(entry + 8);
-        return tiff.U16(entry + 2) == kShortType && value >= 1 && value <= 8 ? value : 1;
+        // The standard stores a SHORT; some writers store a LONG, which other readers accept.
+        const uint16_t type = tiff.U16(entry + 2);
+        uint32_t value = 0;
+        if (type == kShortType)
+            value = tiff.U16(entry + 8);
+        else if (type == kLongType || type == kSignedLongType)
+            value = tiff.U32(entry + 8);
+        return value >= 1 && value <= 8 ? int(value) : 1;
     }
     return 1;
 }

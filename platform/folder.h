@@ -8,6 +8,7 @@ namespace fw {
 struct FolderEntry {
     std::string name;
     bool isFolder = false;   // a link to a folder counts as one
+    bool isFile = false;     // a regular file, or a link to one: not a FIFO, a device, a socket
     bool hidden = false;     // hidden, or the system's own
 };
 
@@ -15,8 +16,9 @@ struct FolderEntry {
 bool IsFolder(const std::string& utf8Path);
 // The entries of a folder, without "." and ".."; false when it cannot be opened.
 bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries);
-// What two paths to the same folder share, links followed; empty when it cannot be told.
-std::string FolderIdentity(const std::string& utf8Path);
+// What two paths to the same file or folder share, links followed; empty when it cannot be
+// told.
+std::string FileIdentity(const std::string& utf8Path);
 
 // Whether the character parts a path's names from one another, and the one put between them.
 bool IsPathSeparator(char c);

@@ -1,6 +1,7 @@
 // Lists a folder of pictures as the show does and says how many it holds, how long the listing
 // took and what the list costs beyond the paths themselves (heap bytes asked for, without the
-// heap's own overhead):  list_pictures.exe FOLDER
+// heap's own overhead); and how long the part listed before the run's first pick took, which
+// the first showing waits for:  list_pictures.exe FOLDER
 #include "image/picture_list.h"
 #include "utf.h"
 
@@ -73,5 +74,12 @@ int wmain(int argc, wchar_t** argv)
                 "it was made), %.0f bytes a picture beyond its path of %.0f bytes\n",
                 pictures.size(), took, used / 1e6, peak / 1e6,
                 (double(used) - double(pathBytes)) / n, double(pathBytes) / n);
+
+    std::minstd_rand random(1);
+    PictureWalk walk;
+    const double firstStart = Now();
+    walk.StartFirstPart(folder, random);
+    std::printf("the first pick's part: %zu pictures in %.0f ms\n", walk.Pictures().size(),
+                Now() - firstStart);
     return 0;
 }

@@ -14,7 +14,7 @@ bool IsFolder(const std::string& utf8Path)
     return stat(utf8Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Links are followed to what they name, as the caller tells loops apart by FolderIdentity.
+// Links are followed to what they name, as the caller tells loops apart by FileIdentity.
 bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
 {
     DIR* dir = opendir(utf8Path.c_str());
@@ -25,9 +25,11 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
         if (name == "." || name == "..")
             continue;
         struct stat st;
+        const bool known = fstatat(dirfd(dir), d->d_name, &st, 0) == 0;
         FolderEntry entry;
         entry.name = name;
-        entry.isFolder = fstatat(dirfd(dir), d->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+        entry.isFolder = known && S_ISDIR(st.st_mode);
+        entry.isFile = known && S_ISREG(st.st_mode);
         entry.hidden = name[0] == '.';
         entries.push_back(std::move(entry));
     }
@@ -35,10 +37,10 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
     return true;
 }
 
-std::string FolderIdentity(const std::string& utf8Path)
+std::string FileIdentity(const std::string& utf8Path)
 {
     struct stat st;
-    if (stat(utf8Path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (stat(utf8Path.c_str(), &st) != 0)
         return "";
     return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }

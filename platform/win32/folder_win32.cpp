@@ -27,6 +27,8 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
         FolderEntry entry;
         entry.name = Narrow(name);
         entry.isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entry.isFile =
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
         entry.hidden =
             (found.dwFileAttributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
         entries.push_back(std::move(entry));
@@ -36,16 +38,16 @@ bool ListFolder(const std::string& utf8Path, std::vector<FolderEntry>& entries)
 }
 
 // The volume and the file's index on it, which a junction or a link leads to as well.
-std::string FolderIdentity(const std::string& utf8Path)
+std::string FileIdentity(const std::string& utf8Path)
 {
-    HANDLE folder = CreateFileW(Widen(utf8Path).c_str(), 0,
+    HANDLE handle = CreateFileW(Widen(utf8Path).c_str(), 0,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (folder == INVALID_HANDLE_VALUE)
+    if (handle == INVALID_HANDLE_VALUE)
         return "";
     BY_HANDLE_FILE_INFORMATION info;
-    const bool known = GetFileInformationByHandle(folder, &info);
-    CloseHandle(folder);
+    const bool known = GetFileInformationByHandle(handle, &info);
+    CloseHandle(handle);
     if (!known)
         return "";
     return std::to_string(info.dwVolumeSerialNumber) + ":" + std::to_string(info.nFileIndexHigh) +

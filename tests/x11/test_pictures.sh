@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, through gdk-pixbuf: a PNG with an alpha channel laid over black, a
 # JPEG whose EXIF orientation turns it a quarter round, a BMP and a TIFF, each upright and
-# centred on black; a 48-megapixel JPEG shrunk to the screen; a folder of pictures.
+# centred on black; a 48-megapixel JPEG shrunk to the screen; a folder of pictures, and a FIFO
+# among them or alone.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -38,4 +39,10 @@ cp "$SAMPLE" "$folder/sub/sample.gif"
 convert "$SAMPLE[0]" -negate "$folder/.hidden/other.gif"
 ln -s .. "$folder/sub/loop"
 expect_shown folder "$folder" "$SAMPLE[0]" 0
+note "a FIFO named x.gif, whose open would wait for a writer: passed over, or a message alone"
+mkfifo "$folder/x.gif"
+expect_shown folder-fifo "$folder" "$SAMPLE[0]" 0
+start_vorlix "$work/fifo.log" -fullscreen -picture "$folder/x.gif" "${ONLY_WIPE[@]}"
+wait_screen pictures-fifo 60 shows_drawn_message || fail "a FIFO alone: no message drawn"
+kill -TERM "$VORLIX_PID"; wait_exit 30
 echo "ok"

@@ -24,7 +24,8 @@ Bytes Segment(unsigned char marker, const Bytes& contents)
     return Cat({{0xFF, marker, uint8_t(length >> 8), uint8_t(length)}, contents});
 }
 
-// An EXIF segment whose first directory holds one entry: tag, type, count 1, value.
+// An EXIF segment whose first directory holds one entry: tag, type, count 1, value. A value of
+// type 4 or 9 (a LONG, signed or not) takes the whole field; a shorter one its first bytes.
 Bytes Exif(bool bigEndian, uint16_t tag, uint16_t type, uint16_t value)
 {
     auto u16 = [&](uint16_t v) {
@@ -33,8 +34,9 @@ Bytes Exif(bool bigEndian, uint16_t tag, uint16_t type, uint16_t value)
     auto u32 = [&](uint32_t v) {
         return bigEndian ? Cat({u16(0), u16(uint16_t(v))}) : Cat({u16(uint16_t(v)), u16(0)});
     };
+    const Bytes field = type == 4 || type == 9 ? u32(value) : Cat({u16(value), u16(0)});
     const Bytes tiff = Cat({bigEndian ? Bytes{'M', 'M'} : Bytes{'I', 'I'}, u16(42), u32(8), u16(1),
-                            u16(tag), u16(type), u32(1), u16(value), u16(0), u32(0)});
+                            u16(tag), u16(type), u32(1), field, u32(0)});
     return Segment(0xE1, Cat({{'E', 'x', 'i', 'f', 0, 0}, tiff}));
 }
 
@@ -58,7 +60,11 @@ TEST(ExifOrientationTest, TheTagOfTheFirstExifSegment)
         {"no EXIF segment", Cat({kStart, kApp0, kScan}), 1},
         {"EXIF only after the scan", Cat({kStart, kScan, Exif(true, 0x0112, 3, 6)}), 1},
         {"another tag", Cat({kStart, Exif(true, 0x0110, 3, 6)}), 1},
-        {"not a short", Cat({kStart, Exif(true, 0x0112, 4, 6)}), 1},
+        {"a long, big-endian", Cat({kStart, Exif(true, 0x0112, 4, 6)}), 6},
+        {"a long, little-endian", Cat({kStart, Exif(false, 0x0112, 4, 8)}), 8},
+        {"a signed long", Cat({kStart, Exif(false, 0x0112, 9, 3)}), 3},
+        {"a long out of range", Cat({kStart, Exif(true, 0x0112, 4, 9)}), 1},
+        {"neither short nor long", Cat({kStart, Exif(true, 0x0112, 5, 6)}), 1},
         {"a value out of range", Cat({kStart, Exif(true, 0x0112, 3, 9)}), 1},
         {"no JPEG", Cat({{0x89, 'P'}, Exif(true, 0x0112, 3, 6)}), 1},
         {"cut in the directory entry", Bytes(six.begin(), six.end() - 10), 1},

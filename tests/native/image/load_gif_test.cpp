@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace gif_fixture;
 
 namespace {
@@ -66,9 +68,12 @@ TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
         std::string message;
     };
     const std::string notGif = WriteTempFile("text.gif", {'h', 'e', 'l', 'l', 'o', '!', '!'});
+    const std::string fifo = TempDir() + "/fifo.gif";   // an open would wait for a writer
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {missing, "Cant open GIF :\n" + missing},
         {notGif, "Error, " + notGif + " is not a picture that can be read"},
+        {fifo, "Error, " + fifo + " is not a picture that can be read"},
         {"", "No Name Given"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 #include "support/saver_fixture.h"
 #include "support/screen.h"
 
+#include "image/picture_folder.h"
 #include "image/picture_list.h"
 #include "image/show_order.h"
 #include "platform/system.h"
@@ -15,7 +16,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
+
+#include <sys/stat.h>
 
 using namespace gif_fixture;
 namespace fs = std::filesystem;
@@ -60,59 +64,95 @@ std::vector<std::string> Listed(const std::string& folder)
     return pictures;
 }
 
+// Only regular files count: a FIFO, whose open could wait for a writer for good, is passed over.
 TEST(PictureListTest, PicturesAreFilesOfTheDialogsKindsInEveryFolderNotHidden)
 {
     const std::string f = Folder("kinds");
     for (const char* name : {"a.gif", "b.JPG", "c.jpeg", "d.Png", "e.bmp", "f.tif", "g.TIFF",
-                             "sub/h.gif", "sub/deeper/i.jpg", "notes.txt", "gif", "j.gif.bak",
-                             "k.jpgx", ".hidden.gif", ".hidden/l.gif", "sub/.m.png"})
+                             "sub/h.gif", "sub/deeper/i.jpg", "2024.06.01.jpg", "notes.txt", "gif",
+                             "j.gif.bak", "k.jpgx", ".hidden.gif", ".hidden/l.gif", "sub/.m.png"})
         Write(f + "/" + name, {1, 2, 3});
     fs::create_directories(f + "/folder.gif");   // a folder, whatever its name
-    EXPECT_EQ(Listed(f), (std::vector<std::string>{"a.gif", "b.JPG", "c.jpeg", "d.Png", "e.bmp",
-                                                   "f.tif", "g.TIFF", "sub/deeper/i.jpg",
-                                                   "sub/h.gif"}));
+    ASSERT_EQ(mkfifo((f + "/fifo.gif").c_str(), 0600), 0);
+    EXPECT_EQ(Listed(f), (std::vector<std::string>{"2024.06.01.jpg", "a.gif", "b.JPG", "c.jpeg",
+                                                   "d.Png", "e.bmp", "f.tif", "g.TIFF",
+                                                   "sub/deeper/i.jpg", "sub/h.gif"}));
     std::vector<std::string> none;
     EXPECT_FALSE(ListPictures(f + "/missing", none));
     EXPECT_TRUE(none.empty());
 }
 
-// A link back up the tree and a second link to the same folder: each folder is gone through
-// once, and the listing ends.
-TEST(PictureListTest, AFolderLinkedIntoItselfIsNoLoop)
+// Links are followed, to folders outside the tree as well; a link back up the tree and a second
+// link to the same folder lead to folders listed already, and the listing ends.
+TEST(PictureListTest, LinksAreFollowedAndEachFolderListedOnce)
 {
     const std::string f = Folder("loop");
+    const std::string outside = Folder("loop-outside");
     Write(f + "/a.gif", {1});
     Write(f + "/sub/b.gif", {1});
+    Write(outside + "/c.gif", {1});
     fs::create_directory_symlink(f, f + "/sub/back");
     fs::create_directory_symlink(f + "/sub", f + "/again");
+    fs::create_directory_symlink(outside, f + "/out");
     const std::vector<std::string> listed = Listed(f);
-    EXPECT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.size(), 3u);
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "a.gif"), 1);
-
-    std::minstd_rand random(7);
-    for (int i = 0; i < 50; ++i) {   // going down at random ends as well, always on a picture
-        std::optional<std::string> any = AnyPicture(f, random);
-        ASSERT_TRUE(any);
-        EXPECT_TRUE(*any == f + "/a.gif" || fs::path(*any).filename() == "b.gif") << *any;
-    }
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "out/c.gif"), 1);
 }
 
-TEST(PictureListTest, AnyPictureReachesEveryPictureAndNeedsOne)
+// A walk stopped after a part goes on where it stopped, shuffled or not: in the end every
+// picture is listed once.
+TEST(PictureListTest, AWalkListedInPartsListsEveryPictureOnce)
 {
-    const std::string f = Folder("any");
-    for (const char* name : {"a.gif", "x/b.gif", "x/y/c.gif", "empty/.d.gif", "z/e.bmp"})
+    const std::string f = Folder("parts");
+    for (const char* name : {"a.gif", "s1/b.gif", "s2/c.gif", "s2/s3/d.gif", "s4/e.gif"})
         Write(f + "/" + name, {1});
-    fs::create_directories(f + "/nothing/below");
-    std::set<std::string> found;
-    std::minstd_rand random(11);
-    for (int i = 0; i < 400; ++i)
-        found.insert(fs::path(*AnyPicture(f, random)).filename().string());
-    EXPECT_EQ(found, (std::set<std::string>{"a.gif", "b.gif", "c.gif", "e.bmp"}));
+    std::minstd_rand random(5);
+    for (std::minstd_rand* shuffle : {(std::minstd_rand*)nullptr, &random}) {
+        PictureWalk walk;
+        ASSERT_TRUE(walk.Start(f, shuffle));
+        EXPECT_EQ(walk.Pictures(), (std::vector<std::string>{f + "/a.gif"}));
+        EXPECT_FALSE(walk.Go(1, shuffle));   // one folder: others wait
+        EXPECT_EQ(walk.Pictures().size(), 2u);
+        EXPECT_TRUE(walk.Go(SIZE_MAX, shuffle));
+        std::vector<std::string> all = walk.Pictures();
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(all, (std::vector<std::string>{f + "/a.gif", f + "/s1/b.gif", f + "/s2/c.gif",
+                                                 f + "/s2/s3/d.gif", f + "/s4/e.gif"}));
+    }
+    PictureWalk missing;
+    EXPECT_FALSE(missing.Start(f + "/missing"));
+    EXPECT_TRUE(missing.Pictures().empty());
+}
 
-    const std::string empty = Folder("any-empty");
-    fs::create_directories(empty + "/sub");
-    Write(empty + "/sub/.hidden.gif", {1});
-    EXPECT_FALSE(AnyPicture(empty, random));
+// The run's first picture over many runs, with a fixed sequence of seeds, in a lopsided tree:
+// two pictures at the top beside a subfolder of eight and a deeper one of one. Each opens the
+// run about as often (the chi-squared bound is its 99.9 % point for ten degrees of freedom).
+TEST(PictureFolderTest, EveryPictureIsAsLikelyToOpenTheRun)
+{
+    const std::string f = Folder("lopsided");
+    Write(f + "/a.gif", Gif(1));
+    Write(f + "/b.gif", Gif(2));
+    for (int w = 3; w <= 10; ++w)
+        Write(f + "/sub/" + std::to_string(w) + ".gif", Gif(w));
+    Write(f + "/sub/deep/11.gif", Gif(11));
+    fs::create_directories(f + "/empty");
+    Write(f + "/hidden-only/.h.gif", Gif(12));
+    const int kPictures = 11, kRuns = 200 * kPictures;
+    std::map<int, int> opened;
+    std::mt19937 seeds(2026);
+    for (int run = 0; run < kRuns; ++run) {
+        PictureFolder folder(f);
+        opened[folder.ReadNext(unsigned(seeds()))->Take().width]++;
+    }
+    ASSERT_EQ(opened.size(), size_t(kPictures));
+    const double expected = double(kRuns) / kPictures;
+    double chiSquared = 0;
+    for (const auto& [width, count] : opened) {
+        EXPECT_TRUE(width >= 1 && width <= kPictures) << width;
+        chiSquared += (count - expected) * (count - expected) / expected;
+    }
+    EXPECT_LT(chiSquared, 29.6);
 }
 
 // Each round shows every picture once; a round never starts with the picture shown last.
@@ -142,6 +182,9 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
             ASSERT_EQ(shown, pictures) << "round " << round;
         }
         EXPECT_EQ(orders.size() > 1, n > 2) << "the order changes from round to round";
+        if (n == 3) {
+            EXPECT_EQ(orders.size(), 6u) << "every order of three comes";
+        }
     }
 
     // The picture shown last, put back behind the next one, and the last one, which cannot be.
@@ -176,13 +219,15 @@ protected:
         Store("GIFName", folder);
         return MakeWindow(64, 48);
     }
-    // The picture of each of as many enabled drawing picks; the first keeps the first picture.
+    // The picture of each of as many enabled drawing picks, a style's run of some seconds
+    // apart; the first keeps the first picture.
     static std::vector<int> Showings(CSaverWnd& wnd, int count)
     {
         std::vector<int> widths;
         for (int i = 0; i < count; ++i) {
             wnd.NextPicture();
             widths.push_back(wnd.m_nWidth);
+            State().ticks += 3000;
         }
         return widths;
     }
@@ -245,6 +290,109 @@ TEST_F(FolderShowTest, WithNoPictureToShowTheFolderSaysWhy)
         EXPECT_EQ(wnd->m_strLoadError, c.message);
         EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     }
+}
+
+// Without a picture to draw, the show picks many times a second: a folder that gave nothing is
+// read again only a second after that read.
+TEST(PictureFolderTest, AFolderThatGaveNothingIsReadAgainASecondLater)
+{
+    const std::string empty = Folder("nothing-yet");
+    PictureFolder folder(empty);
+    EXPECT_EQ(folder.ReadNext(1)->Take().error, "No pictures in " + empty);
+    Write(empty + "/a.gif", Gif(3));
+    State().ticks += 999;
+    EXPECT_EQ(folder.ReadNext(2)->Take().error, "No pictures in " + empty) << "read again";
+    State().ticks += 1;
+    EXPECT_EQ(folder.ReadNext(3)->Take().width, 3);
+}
+
+// A folder reached by two names: its picture is one picture, shown once a round and never
+// twice in a row, whichever name the first pick and the listings reach it by.
+TEST_F(FolderShowTest, APictureReachedByTwoNamesIsOnePicture)
+{
+    const std::string f = Folder("two-names");
+    Write(f + "/c.gif", Gif(1));
+    Write(f + "/sub/b.gif", Gif(2));
+    fs::create_directory_symlink(f + "/sub", f + "/again");
+    static unsigned seed;
+    SetSeedClock([] { return seed; });
+    for (seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        auto wnd = Window(f);
+        const std::vector<int> widths = Showings(*wnd, 6);
+        for (size_t i = 1; i < widths.size(); ++i)
+            ASSERT_NE(widths[i], widths[i - 1]) << "showing " << i;
+    }
+}
+
+// A folder that is gone or emptied for a while (a share or a drive that drops out): the picture
+// shown stays, with no message, and the folder is read again at the drawing picks until its
+// pictures are back.
+TEST_F(FolderShowTest, AFolderGoneOrEmptiedForAWhileJoinsAgain)
+{
+    const std::string f = Folder("away");
+    const std::string elsewhere = TempDir() + "/away-elsewhere";
+    struct Case {
+        const char* what;
+        void (*leave)(const std::string& folder, const std::string& elsewhere);
+        void (*comeBack)(const std::string& folder, const std::string& elsewhere);
+    } cases[] = {
+        {"gone", [](const std::string& d, const std::string& e) { fs::rename(d, e); },
+         [](const std::string& d, const std::string& e) { fs::rename(e, d); }},
+        {"emptied",
+         [](const std::string& d, const std::string&) {
+             fs::remove(d + "/a.gif");
+             fs::remove(d + "/b.gif");
+         },
+         [](const std::string&, const std::string&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(elsewhere);
+        Folder("away");
+        Write(f + "/a.gif", Gif(1));
+        Write(f + "/b.gif", Gif(2));
+        auto wnd = Window(f);
+        Showings(*wnd, 2);
+        c.leave(f, elsewhere);
+        const std::vector<int> away = Showings(*wnd, 4);   // the first was read before it went
+        EXPECT_EQ(away, std::vector<int>(4, away[0]));
+        EXPECT_NE(wnd->m_pWork, nullptr);
+        EXPECT_EQ(wnd->m_strLoadError, "");
+        c.comeBack(f, elsewhere);
+        Write(f + "/c.gif", Gif(5));
+        Write(f + "/d.gif", Gif(6));
+        // The read made while it was away found nothing; the next one finds the pictures.
+        const std::vector<int> back = Showings(*wnd, 4);
+        EXPECT_EQ(back[0], away[0]);
+        EXPECT_NE(back[1], away[0]);
+        const auto shown = [&back](int width) { return std::count(back.begin(), back.end(), width); };
+        EXPECT_GT(shown(5) + shown(6), 0) << "the new pictures are shown";
+    }
+}
+
+// A folder empty from the start says so until a picture comes.
+TEST_F(FolderShowTest, AFolderEmptyAtFirstSaysSoUntilAPictureComes)
+{
+    const std::string empty = Folder("empty-at-first");
+    auto wnd = Window(empty);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    Showings(*wnd, 3);
+    EXPECT_EQ(wnd->m_pWork, nullptr);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    Write(empty + "/a.gif", Gif(3));
+    for (int pick = 0; pick < 3 && !wnd->m_pWork; ++pick)
+        Showings(*wnd, 1);
+    EXPECT_EQ(wnd->m_nWidth, 3);
+    EXPECT_EQ(wnd->m_strLoadError, "");
+    // The message drawn before lies outside the picture: the first presentation blackens it.
+    State().drawings.clear();
+    wnd->ShowWork();
+    ASSERT_GE(State().drawings.size(), 2u);
+    const Drawing& first = State().drawings[1];   // after the window's context is taken
+    EXPECT_EQ(first.kind, Drawing::kFillBlack);
+    EXPECT_EQ(first.rect.right, 64);
+    EXPECT_EQ(first.rect.bottom, 48);
 }
 
 // Once the pictures are gone, the one shown stays; a picture removed before its turn is passed
