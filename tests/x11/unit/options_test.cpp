@@ -31,6 +31,10 @@ TEST(Options, WhereItRuns)
         {{"-root"}, nullptr, Launch::kRoot, 0},
         {{"-window-id", "0x1a00003"}, nullptr, Launch::kWindow, 0x1a00003},
         {{"--window-id", "4194307"}, nullptr, Launch::kWindow, 4194307},
+        // As the daemon writes them: capital hexadecimal digits; and nine decimal digits.
+        {{"-window-id", "0xE00008"}, nullptr, Launch::kWindow, 0xE00008},
+        {{"-window-id", "123456789"}, nullptr, Launch::kWindow, 123456789},
+        {{}, "0xABCDEF", Launch::kWindow, 0xABCDEF},
         {{}, "0x600008", Launch::kWindow, 0x600008},
         // The daemon's window is the virtual root; a window or the full screen named wins.
         {{"-root"}, "0x600008", Launch::kWindow, 0x600008},

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +58,7 @@ TEST(SettingsFile, NumbersAsA32BitValueHoldsThem)
         {"1.5", std::nullopt},
         {"yes", std::nullopt},
         {"0x1g", std::nullopt},
+        {"1a", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const Case& c : cases)
@@ -72,6 +74,13 @@ TEST(SettingsFile, PathFromTheEnvironment)
     EXPECT_EQ(fw::x11::SettingsFilePath("vorlix", "vorlix"), "/home/u/.config/vorlix/vorlix.conf");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(fw::x11::SettingsFilePath("copy", "copy"), "/home/u/.config/copy/copy.conf");
+    // An empty HOME counts as unset: the account's home, never the current folder.
+    setenv("HOME", "", 1);
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(fw::x11::HomeFolder(), account->pw_dir);
+    EXPECT_EQ(fw::x11::SettingsFilePath("vorlix", "vorlix"),
+              std::string(account->pw_dir) + "/.config/vorlix/vorlix.conf");
 }
 
 TEST(SettingsFile, ReadsOnlyARegularFileAndAtMostAMegabyte)
@@ -92,6 +101,16 @@ TEST(SettingsFile, ReadsOnlyARegularFileAndAtMostAMegabyte)
         std::fputs(line.c_str(), f);
     std::fclose(f);
     EXPECT_EQ(fw::x11::ReadSettingsFile(big).size(), size_t(1) << 20);
+    // A line that starts past the first megabyte is not read; one that ends at it is.
+    f = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string tail = "Granularity=7\n";
+    std::fputs(std::string((1 << 20) - tail.size() - 1, '#').c_str(), f);
+    std::fputs(("\n" + tail + "Delay=5\n").c_str(), f);
+    std::fclose(f);
+    const std::string read = fw::x11::ReadSettingsFile(big);
+    EXPECT_EQ(FindSetting(read, "Delay"), std::nullopt);
+    EXPECT_EQ(FindSetting(read, "Granularity"), "7");
     unlink(fifo.c_str());
     unlink(big.c_str());
     rmdir(dir.c_str());
