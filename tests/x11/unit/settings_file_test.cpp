@@ -1,6 +1,8 @@
 // The settings file: lines, names, numbers as the registry holds them, and the file itself.
 #include "settings_file.h"
 
+#include "options.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using fw::x11::FindSetting;
 using fw::x11::ParseSettingNumber;
@@ -30,6 +33,36 @@ TEST(SettingsFile, FindsTheLastLineNamingTheValue)
     EXPECT_EQ(FindSetting(text, "DoTessell"), std::nullopt);
     EXPECT_EQ(FindSetting(std::string("Delay=7\0\xff\n", 10), "Delay"), std::string("7\0\xff", 3));
     EXPECT_EQ(FindSetting("Delay=3", "DELAY"), "3");
+}
+
+TEST(SettingsFile, AByteOrderMarkIsPassedOver)
+{
+    EXPECT_EQ(FindSetting("\xEF\xBB\xBF" "Delay=4\nGranularity=9\n", "Delay"), "4");
+    // Only before the first line.
+    EXPECT_EQ(FindSetting("Delay=4\n\xEF\xBB\xBF" "Granularity=9\n", "Granularity"), std::nullopt);
+}
+
+TEST(SettingsFile, EachLineNotUnderstoodIsNamedOnce)
+{
+    const std::string text =
+        "\xEF\xBB\xBF# comment\n"
+        "Delay=5\n"
+        "Dealy=5\n"
+        "granularity = fast\n"
+        "\n"
+        "DoWipe\n"
+        "DoTessell=1a\n"
+        "GIFName=/a\xff.gif\n"
+        "=3\n"
+        "EraseWipe=0x1\n";
+    const std::vector<std::string> expected = {
+        "f:3: no setting is named Dealy; the line is ignored",
+        "f:4: not a number for granularity: fast; the default is used",
+        "f:6: not a Name=value line; it is ignored",
+        "f:7: not a number for DoTessell: 1a; the default is used",
+        "f:9: no setting is named ; the line is ignored",
+    };
+    EXPECT_EQ(fw::x11::SettingsFileProblems(text, "f"), expected);
 }
 
 TEST(SettingsFile, NumbersAsA32BitValueHoldsThem)
