@@ -36,7 +36,8 @@ installed_run() {
   local index
   index=$(( $(grep -n 'vorlix --root' "$file" | cut -d: -f1) - 2 ))
 
-  note "xscreensaver-settings with Vorlix selected (entry $index)"
+  note "xscreensaver-settings with Vorlix selected (entry $index), given the panel's options"
+  sed -i 's/vorlix --root/vorlix --root -delay-seconds 1.250 -no-tessell/' "$file"
   printf 'mode: one\nselected: %s\n' "$index" >>"$file"
   "${as_user[@]}" xscreensaver-settings --debug >"$work/settings.out" 2>"$work/settings.err" &
   local settings=$! end=$((SECONDS + 60)) preview=""
