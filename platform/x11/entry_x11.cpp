@@ -1,13 +1,13 @@
 // The Linux program's entry point: the options become the program's own command line (a window
 // to draw into becomes the preview run inside it, the full screen the full-screen run) and the
 // settings they give replace the settings file's.
+#include "add_to_xscreensaver.h"
 #include "app.h"
 #include "options.h"
 #include "settings_file.h"
 #include "utf8_text.h"
 #include "wnd.h"
 #include "x11_backend.h"
-#include "xscreensaver_list.h"
 
 #include <climits>
 #include <cstdio>

@@ -70,6 +70,23 @@ bool TakeStyle(const std::string& name, Launch& launch)
     return false;
 }
 
+// Whether a settings file value of that name is a number, a text, or no value of the program's.
+enum class SettingKind { kUnknown, kNumber, kText };
+
+SettingKind KindOfSetting(const std::string& name)
+{
+    const auto same = [&](const char* known) { return SameSettingName(name, known); };
+    if (same(kPictureValue))
+        return SettingKind::kText;
+    for (const NumberOption& n : kNumbers)
+        if (same(n.value))
+            return SettingKind::kNumber;
+    for (const StyleOption& s : kStyles)
+        if (same(s.value))
+            return SettingKind::kNumber;
+    return SettingKind::kUnknown;
+}
+
 }  // namespace
 
 std::optional<unsigned long> ParseWindowId(const std::string& text)
@@ -202,20 +219,6 @@ std::string UsageText(const std::string& program)
     return text;
 }
 
-SettingKind KindOfSetting(const std::string& name)
-{
-    const auto same = [&](const char* known) { return SameSettingName(name, known); };
-    if (same(kPictureValue))
-        return SettingKind::kText;
-    for (const NumberOption& n : kNumbers)
-        if (same(n.value))
-            return SettingKind::kNumber;
-    for (const StyleOption& s : kStyles)
-        if (same(s.value))
-            return SettingKind::kNumber;
-    return SettingKind::kUnknown;
-}
-
 std::vector<std::string> SettingsFileProblems(const std::string& text, const std::string& path)
 {
     std::vector<std::string> problems;
@@ -225,6 +228,8 @@ std::vector<std::string> SettingsFileProblems(const std::string& text, const std
         const SettingKind kind = KindOfSetting(name);
         if (!value)
             problems.push_back(where + "not a Name=value line; it is ignored");
+        else if (name.empty())
+            problems.push_back(where + "a value without a name; the line is ignored");
         else if (kind == SettingKind::kUnknown)
             problems.push_back(where + "no setting is named " + name + "; the line is ignored");
         else if (kind == SettingKind::kNumber && !ParseSettingNumber(*value))

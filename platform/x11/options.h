@@ -33,10 +33,6 @@ std::optional<unsigned long> ParseWindowId(const std::string& text);
 // What --help prints.
 std::string UsageText(const std::string& program);
 
-// Whether a settings file value of that name is a number, a text, or no value of the program's.
-enum class SettingKind { kUnknown, kNumber, kText };
-SettingKind KindOfSetting(const std::string& name);
-
 // One line for each line of the settings file that names no value of the program's, or gives a
 // number that cannot be read: "PATH:LINE: what is wrong".
 std::vector<std::string> SettingsFileProblems(const std::string& text, const std::string& path);

@@ -18,9 +18,4 @@ std::string WithProgramAdded(const std::string& file, const std::string& command
 // when that holds none.
 std::optional<std::string> ListFromDefaults(const std::string& appDefaults);
 
-// Adds the command to the user's ~/.xscreensaver unless the program is listed there, making the
-// file from XScreenSaver's defaults when there is none; says what it did on standard output, or
-// why it could not on standard error. The exit status.
-int AddToUserList(const std::string& program, const std::string& command);
-
 }  // namespace fw::x11

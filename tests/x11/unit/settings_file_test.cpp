@@ -60,7 +60,7 @@ TEST(SettingsFile, EachLineNotUnderstoodIsNamedOnce)
         "f:4: not a number for granularity: fast; the default is used",
         "f:6: not a Name=value line; it is ignored",
         "f:7: not a number for DoTessell: 1a; the default is used",
-        "f:9: no setting is named ; the line is ignored",
+        "f:9: a value without a name; the line is ignored",
     };
     EXPECT_EQ(fw::x11::SettingsFileProblems(text, "f"), expected);
 }
