@@ -118,9 +118,14 @@ build_package() {
 }
 # Runs the command with the unpacked package laid over /usr, in a mount namespace of its own:
 # the program sees an installed package, and nothing outside the command sees any of it.
+# Needs root, as a mount namespace does.
 with_package_installed() {
+  unshare -m true 2>/dev/null || fail "a mount namespace cannot be made here (it needs root)"
   unshare -m bash -c 'mount --make-rprivate / && mount -t overlay overlay \
-    -o "lowerdir=$1/usr:/usr" /usr && shift && exec "$@"' _ "$INSTALLED" "$@"
+    -o "lowerdir=$1/usr:/usr" /usr || exit 99; shift; exec "$@"' _ "$INSTALLED" "$@"
+  local rc=$?
+  [ $rc != 99 ] || fail "/usr cannot be overlaid in a mount namespace"
+  return $rc
 }
 # XScreenSaver runs no display mode as root: a root run runs its programs as nobody.
 as_user=()
