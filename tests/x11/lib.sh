@@ -84,6 +84,12 @@ is_not_black() { [ "$(max_value "$1")" != 0 ]; }
 same_picture() { [ "$(compare -metric AE -fuzz "$2" "$3" "$1" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # Whether the screenshot's part WxH+X+Y (last) equals the expected picture within the fuzz.
 same_part() { convert "$4" -crop "$3" +repage "$4-part.png" && same_picture "$1" "$2" "$4-part.png"; }
+# Whether the screenshot (last) resembles the expected picture: a root mean square difference
+# under a tenth of the range, as the picture shrunk by another rounding has and black has not.
+resembles() {
+  local error; error=$(compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/')
+  awk -v e="$error" 'BEGIN { exit !(e < 0.1) }'
+}
 # Takes screenshots until the check after the seconds accepts one (the check gets the
 # screenshot's path after its own arguments); gives 1 after the seconds.
 wait_screen() {

@@ -46,12 +46,15 @@ installed_run() {
     preview=$(sed -n 's/.*forked \([0-9]*\) (vorlix).*/\1/p' "$work/settings.err" | head -n 1)
     sleep 0.1
   done
-  # The preview draws into the window the settings give it.
-  local window
+  # The preview draws the sample, shrunk, into the window the settings give it.
+  local window shot=$work/preview.png
   window=$(sed -n 's/.*XSCREENSAVER_WINDOW=\(0x[0-9A-Fa-f]*\).*/\1/p' "$work/settings.err" | head -n 1)
   end=$((SECONDS + 60))
-  until import -window "$window" "$work/preview.png" 2>/dev/null && is_not_black "$work/preview.png"; do
-    [ $SECONDS -lt $end ] || fail "the preview in $window shows nothing: $(cat "$work/settings.err")"
+  # shellcheck disable=SC2046
+  until import -window "$window" "$shot" 2>/dev/null &&
+      centred_on_black /usr/share/vorlix/sample.gif $(identify -format '%w %h' "$shot") \
+        "$work/preview-expected.png" && resembles "$work/preview-expected.png" "$shot"; do
+    [ $SECONDS -lt $end ] || fail "the preview in $window does not show the sample: $shot"
   done
   kill -0 "$preview" 2>/dev/null || fail "the preview ended: $(cat "$work/settings.err")"
   kill "$settings"; wait "$settings" 2>/dev/null
