@@ -10,5 +10,8 @@ namespace fw {
 RECT VirtualScreenRect();
 // Each monitor's rectangle in screen coordinates; empty when the system cannot tell.
 std::vector<RECT> MonitorRects();
+// The parts of a window that each show a whole picture, in its client coordinates: each monitor
+// when the window is the whole desk (an X root window), else the client area.
+std::vector<RECT> PresentAreasOf(HWND hwnd);
 
 }  // namespace fw

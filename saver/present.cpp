@@ -6,6 +6,7 @@
 #include "saver_wnd.h"
 
 #include "picture_rect.h"
+#include "platform/monitors.h"
 
 #include <cstdint>
 #include <numeric>
@@ -54,7 +55,7 @@ void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char*
 
 std::vector<RECT> CSaverWnd::PresentAreas() const
 {
-    return {GetClientRect()};
+    return fw::PresentAreasOf(m_hWnd);
 }
 
 void CSaverWnd::PresentBuffer(HDC hdc)

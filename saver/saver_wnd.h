@@ -52,7 +52,8 @@ public:
 
     // Presentation and pacing (saver/).
     void PresentBuffer(HDC hdc);
-    // The parts of the client area that each show the whole picture: here the client area.
+    // The parts of the client area that each show the whole picture: each monitor of a window
+    // that is the whole desk, else the client area.
     virtual std::vector<RECT> PresentAreas() const;
     void ShowWork();
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.

@@ -1,5 +1,7 @@
 #include "monitors.h"
 
+#include "wnd.h"
+
 #include "test_hooks.h"
 
 #include <algorithm>
@@ -24,6 +26,12 @@ RECT VirtualScreenRect()
 std::vector<RECT> MonitorRects()
 {
     return headless::State().monitors;
+}
+
+// A window is never the whole desk here: the full-screen window lays out its monitors itself.
+std::vector<RECT> PresentAreasOf(HWND hwnd)
+{
+    return {ClientRectOf(hwnd)};
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "monitors.h"
 
+#include "wnd.h"
+
 namespace fw {
 
 namespace {
@@ -26,6 +28,12 @@ std::vector<RECT> MonitorRects()
     if (!EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&rects)))
         rects.clear();
     return rects;
+}
+
+// A window is never the whole desk here: the full-screen window lays out its monitors itself.
+std::vector<RECT> PresentAreasOf(HWND hwnd)
+{
+    return {ClientRectOf(hwnd)};
 }
 
 }  // namespace fw

@@ -65,9 +65,25 @@ bool Connect(const char* name)
     c.wmDeleteWindow = XInternAtom(c.dpy, "WM_DELETE_WINDOW", False);
     c.netWmName = XInternAtom(c.dpy, "_NET_WM_NAME", False);
     c.utf8String = XInternAtom(c.dpy, "UTF8_STRING", False);
+    c.netWmPid = XInternAtom(c.dpy, "_NET_WM_PID", False);
+    c.netWmIcon = XInternAtom(c.dpy, "_NET_WM_ICON", False);
     c.shm = XShmQueryExtension(c.dpy);
     c.blank = MakeBlankCursor(c.dpy, c.root);
     return true;
+}
+
+std::string UnsupportedVisual()
+{
+    Connection& c = g_connection;
+    const Visual* visual = DefaultVisual(c.dpy, c.screen);
+    if (visual->c_class == TrueColor || visual->c_class == DirectColor)
+        return {};
+    static const char* const kClasses[] = {"StaticGray", "GrayScale", "StaticColor",
+                                           "PseudoColor"};
+    const int depth = DefaultDepth(c.dpy, c.screen);
+    return "the display's " + std::to_string(depth) + "-bit " +
+           (visual->c_class >= 0 && visual->c_class < 4 ? kClasses[visual->c_class] : "") +
+           " visual has a colour map; the show needs TrueColor (a display of 15 bits or more)";
 }
 
 }  // namespace fw::x11

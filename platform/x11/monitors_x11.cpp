@@ -2,6 +2,7 @@
 // the size of the screen without it.
 #include "monitors.h"
 
+#include "wnd.h"
 #include "x11_backend.h"
 
 #include <X11/extensions/Xinerama.h>
@@ -31,6 +32,16 @@ std::vector<RECT> MonitorRects()
     if (rects.empty())
         rects.push_back(VirtualScreenRect());
     return rects;
+}
+
+// The root window's monitors are asked once: a show draws many frames.
+std::vector<RECT> PresentAreasOf(HWND hwnd)
+{
+    const x11::WindowRecord* rec = x11::FindWindow(hwnd);
+    if (!rec || rec->xwin != x11::X().root)
+        return {ClientRectOf(hwnd)};
+    static const std::vector<RECT> monitors = MonitorRects();
+    return monitors;
 }
 
 }  // namespace fw

@@ -31,6 +31,24 @@ struct NumberOption {
 
 const NumberOption kNumbers[] = {{"delay", "Delay"}, {"granularity", "Granularity"}};
 
+const char kPictureValue[] = "GIFName";
+
+// Seconds with at most three decimals, as the settings panel writes them, in milliseconds.
+std::optional<int> ParseSeconds(const std::string& text)
+{
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string part = point == std::string::npos ? "" : text.substr(point + 1);
+    const auto digits = [](const std::string& s) {
+        return s.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if ((whole.empty() && part.empty()) || whole.size() > 6 || part.size() > 3 ||
+        !digits(whole) || !digits(part))
+        return std::nullopt;
+    const int ms = whole.empty() ? 0 : std::stoi(whole) * 1000;
+    return ms + (part.empty() ? 0 : std::stoi((part + "00").substr(0, 3)));
+}
+
 // The option's name without its one or two leading dashes; empty when it has none.
 std::string OptionName(const std::string& arg)
 {
@@ -50,6 +68,23 @@ bool TakeStyle(const std::string& name, Launch& launch)
             return true;
         }
     return false;
+}
+
+// Whether a settings file value of that name is a number, a text, or no value of the program's.
+enum class SettingKind { kUnknown, kNumber, kText };
+
+SettingKind KindOfSetting(const std::string& name)
+{
+    const auto same = [&](const char* known) { return SameSettingName(name, known); };
+    if (same(kPictureValue))
+        return SettingKind::kText;
+    for (const NumberOption& n : kNumbers)
+        if (same(n.value))
+            return SettingKind::kNumber;
+    for (const StyleOption& s : kStyles)
+        if (same(s.value))
+            return SettingKind::kNumber;
+    return SettingKind::kUnknown;
 }
 
 }  // namespace
@@ -91,6 +126,18 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
         };
         if (name == "help" || name == "h") {
             launch.help = true;
+        } else if (name == "add-to-xscreensaver") {
+            launch.addToXScreenSaver = true;
+        } else if (name == "display") {
+            launch.display = value();
+        } else if (name == "fps") {
+            // Accepted as every display mode accepts it; a frame rate drawn would spoil the show.
+        } else if (name == "delay-seconds") {
+            const std::string text = value();
+            const std::optional<int> ms = ParseSeconds(text);
+            if (launch.error.empty() && !ms)
+                launch.error = "not a number of seconds for " + args[i - 1] + ": " + text;
+            launch.settings.emplace_back("Delay", std::to_string(ms.value_or(0)));
         } else if (name == "root") {
             launch.run = Launch::kRoot;
             runGiven = true;
@@ -107,7 +154,7 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
             runGiven = true;
         } else if (name == "picture") {
             const std::string path = value();
-            launch.settings.emplace_back("GIFName", path);
+            launch.settings.emplace_back(kPictureValue, path);
         } else if (TakeStyle(name, launch)) {
         } else {
             bool number = false;
@@ -148,11 +195,14 @@ std::string UsageText(const std::string& program)
         "                       as long as it exists; also when XSCREENSAVER_WINDOW names it\n"
         "  -root                draw into the root window\n"
         "  -fullscreen          cover every monitor; ended by a key, a button or a movement\n"
+        "  -display NAME        the X display to use ($DISPLAY by default)\n"
+        "  -fps                 accepted and ignored: no frame rate is drawn over the picture\n"
         "\n"
         "Settings (they replace those of $XDG_CONFIG_HOME/vorlix/vorlix.conf):\n"
         "  -picture PATH        the picture shown (GIF, JPEG, PNG, BMP or TIFF), or a folder\n"
         "                       whose pictures are shown one per showing\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
+        "  -delay-seconds S     the same in seconds, with at most three decimals (0.3)\n"
         "  -granularity N       effect steps between presentations (50)\n"
         "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
     for (const StyleOption& s : kStyles) {
@@ -160,8 +210,33 @@ std::string UsageText(const std::string& program)
         name.resize(23, ' ');
         text += name + s.what + "\n";
     }
-    text += "\n  -help                this text\n";
+    text +=
+        "\n"
+        "  -add-to-xscreensaver list the program among the display modes of ~/.xscreensaver\n"
+        "                       (made from XScreenSaver's defaults when there is none)\n"
+        "  -help                this text\n"
+        "Every option may also start with two dashes.\n";
     return text;
+}
+
+std::vector<std::string> SettingsFileProblems(const std::string& text, const std::string& path)
+{
+    std::vector<std::string> problems;
+    ForEachSettingLine(text, [&](int line, const std::string& name,
+                                 const std::optional<std::string>& value) {
+        const std::string where = path + ":" + std::to_string(line) + ": ";
+        const SettingKind kind = KindOfSetting(name);
+        if (!value)
+            problems.push_back(where + "not a Name=value line; it is ignored");
+        else if (name.empty())
+            problems.push_back(where + "a value without a name; the line is ignored");
+        else if (kind == SettingKind::kUnknown)
+            problems.push_back(where + "no setting is named " + name + "; the line is ignored");
+        else if (kind == SettingKind::kNumber && !ParseSettingNumber(*value))
+            problems.push_back(where + "not a number for " + name + ": " + *value +
+                               "; the default is used");
+    });
+    return problems;
 }
 
 }  // namespace fw::x11

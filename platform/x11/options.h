@@ -16,7 +16,9 @@ struct Launch {
         kFullScreen,   // over every monitor, ended by input
     } run = kOwnWindow;
     unsigned long window = 0;   // kWindow
+    std::string display;        // the X display named; empty for $DISPLAY
     bool help = false;
+    bool addToXScreenSaver = false;   // list the program in ~/.xscreensaver instead of a show
     std::string error;          // why the command line is refused; empty when it is not
     std::vector<std::pair<std::string, std::string>> settings;   // value name, value
 };
@@ -30,5 +32,9 @@ std::optional<unsigned long> ParseWindowId(const std::string& text);
 
 // What --help prints.
 std::string UsageText(const std::string& program);
+
+// One line for each line of the settings file that names no value of the program's, or gives a
+// number that cannot be read: "PATH:LINE: what is wrong".
+std::vector<std::string> SettingsFileProblems(const std::string& text, const std::string& path);
 
 }  // namespace fw::x11

@@ -56,23 +56,40 @@ std::string HomeFolder()
     return user && user->pw_dir ? user->pw_dir : "";
 }
 
-std::optional<std::string> FindSetting(const std::string& text, const std::string& name)
+void ForEachSettingLine(
+    const std::string& text,
+    const std::function<void(int, const std::string&, const std::optional<std::string>&)>& line)
 {
-    const std::string wanted = Lower(name);
-    std::optional<std::string> found;
-    size_t start = 0;
-    while (start < text.size()) {
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string line = Trimmed(text.substr(start, end - start));
+        const std::string content = Trimmed(text.substr(start, end - start));
         start = end + 1;
-        const size_t equals = line.find('=');
-        if (line.empty() || line[0] == '#' || line[0] == ';' || equals == std::string::npos)
+        if (content.empty() || content[0] == '#' || content[0] == ';')
             continue;
-        if (Lower(Trimmed(line.substr(0, equals))) == wanted)
-            found = Trimmed(line.substr(equals + 1));
+        const size_t equals = content.find('=');
+        if (equals == std::string::npos)
+            line(number, content, std::nullopt);
+        else
+            line(number, Trimmed(content.substr(0, equals)), Trimmed(content.substr(equals + 1)));
     }
+}
+
+bool SameSettingName(const std::string& a, const std::string& b)
+{
+    return Lower(a) == Lower(b);
+}
+
+std::optional<std::string> FindSetting(const std::string& text, const std::string& name)
+{
+    std::optional<std::string> found;
+    ForEachSettingLine(text, [&](int, const std::string& named,
+                                 const std::optional<std::string>& value) {
+        if (value && !named.empty() && SameSettingName(named, name))
+            found = value;
+    });
     return found;
 }
 

@@ -2,10 +2,20 @@
 // $XDG_CONFIG_HOME/<name>/<name>.conf (~/.config when unset), and the values the command line
 // gives, which come first.
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace fw::x11 {
+
+// Each line that is not blank or a comment (starting with '#' or ';'), numbered from 1, with its
+// name and its value, blanks around them not counting; no value for a line without '='. A UTF-8
+// byte-order mark before the first line is passed over.
+void ForEachSettingLine(
+    const std::string& text,
+    const std::function<void(int, const std::string&, const std::optional<std::string>&)>& line);
+// Names compare as the registry's do, without regard to case.
+bool SameSettingName(const std::string& a, const std::string& b);
 
 // The value of the last line naming it; names compare as the registry's do, without regard to
 // case, and blanks around the name and the value do not count. Lines that name nothing, and

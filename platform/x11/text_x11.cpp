@@ -3,6 +3,7 @@
 #include "dc.h"
 
 #include "surface_x11.h"
+#include "utf8_text.h"
 
 #include <X11/Xft/Xft.h>
 
@@ -120,7 +121,7 @@ void DrawMessageText(HDC hdc, const RECT& area, const std::string& text)
     XftDrawSetClipRectangles(draw, 0, 0, &clip, 1);
     XftColor grey = Colour(*s, attrs.colormap, 0xC0C0);
     XftColor black = Colour(*s, attrs.colormap, 0);
-    const std::vector<std::string> lines = BreakLines(font, text, width);
+    const std::vector<std::string> lines = BreakLines(font, ValidUtf8(text), width);
     const int lineHeight = font->ascent + font->descent;
     const int textHeight = lineHeight * int(lines.size());
     // Centred in height too; a text taller than the area shows its beginning.

@@ -4,12 +4,15 @@
 // those drawn into another's X window, numbers above every X id.
 #include "x11_backend.h"
 
+#include "icon_pixels.h"
 #include "surface_x11.h"
 #include "system.h"
 #include "wnd.h"
 
+#include <X11/Xatom.h>
 #include <map>
 #include <set>
+#include <unistd.h>
 #include <vector>
 
 namespace fw::x11 {
@@ -42,6 +45,31 @@ std::vector<HWND> ChildrenOf(HWND parent)
     return children;
 }
 
+// What a window manager and a task list show of the program: its class, the machine and process
+// it runs as, and its icon.
+void SetIdentity(::Window xwin)
+{
+    Connection& c = X();
+    XClassHint hint = {const_cast<char*>("vorlix"), const_cast<char*>("Vorlix")};
+    XSetClassHint(c.dpy, xwin, &hint);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+        char* name = host;
+        XTextProperty text = {};
+        if (XStringListToTextProperty(&name, 1, &text)) {
+            XSetWMClientMachine(c.dpy, xwin, &text);
+            XFree(text.value);
+        }
+    }
+    const unsigned long pid = static_cast<unsigned long>(getpid());
+    XChangeProperty(c.dpy, xwin, c.netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+    static const std::vector<unsigned long> icon = IconCardinals(kIconFile, kIconFileSize);
+    if (!icon.empty())
+        XChangeProperty(c.dpy, xwin, c.netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(icon.data()), int(icon.size()));
+}
+
 // An X window of the program's own, top-level; a pop-up is one no window manager handles.
 ::Window CreateOwnXWindow(const RECT& rect, DWORD style, long events)
 {
@@ -56,8 +84,7 @@ std::vector<HWND> ChildrenOf(HWND parent)
     const unsigned long given = CWBackPixel | CWOverrideRedirect | CWEventMask | CWCursor;
     ::Window xwin = XCreateWindow(c.dpy, c.root, rect.left, rect.top, width, height, 0,
                                   CopyFromParent, InputOutput, CopyFromParent, given, &attrs);
-    XClassHint hint = {const_cast<char*>("vorlix"), const_cast<char*>("Vorlix")};
-    XSetClassHint(c.dpy, xwin, &hint);
+    SetIdentity(xwin);
     return xwin;
 }
 

@@ -27,6 +27,8 @@ struct Connection {
     Atom wmDeleteWindow = 0;
     Atom netWmName = 0;
     Atom utf8String = 0;
+    Atom netWmPid = 0;
+    Atom netWmIcon = 0;
     bool shm = false;        // the server has the shared-memory extension
     Cursor blank = 0;        // the program's one cursor, which is transparent
 };
@@ -35,6 +37,9 @@ struct Connection {
 // windows that are gone no longer end the program.
 bool Connect(const char* name);
 Connection& X();
+// Why the show cannot be drawn on the display's default visual (one of a colour map, as an 8-bit
+// PseudoColor display has); empty when it can.
+std::string UnsupportedVisual();
 
 // The errors of the requests made while it lives are caught instead of reported.
 class ErrorTrap {

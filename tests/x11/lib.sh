@@ -84,6 +84,12 @@ is_not_black() { [ "$(max_value "$1")" != 0 ]; }
 same_picture() { [ "$(compare -metric AE -fuzz "$2" "$3" "$1" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # Whether the screenshot's part WxH+X+Y (last) equals the expected picture within the fuzz.
 same_part() { convert "$4" -crop "$3" +repage "$4-part.png" && same_picture "$1" "$2" "$4-part.png"; }
+# Whether the screenshot (last) resembles the expected picture: a root mean square difference
+# under a tenth of the range, as the picture shrunk by another rounding has and black has not.
+resembles() {
+  local error; error=$(compare -metric RMSE "$1" "$2" null: 2>&1 | sed 's/.*(\(.*\)).*/\1/')
+  awk -v e="$error" 'BEGIN { exit !(e < 0.1) }'
+}
 # Takes screenshots until the check after the seconds accepts one (the check gets the
 # screenshot's path after its own arguments); gives 1 after the seconds.
 wait_screen() {
@@ -106,4 +112,43 @@ shows_drawn_message() {
   convert "$1" -gravity center -crop 400x60+0+0 +repage "$1-middle.png"
   convert "$1" -fill black -draw 'rectangle 62,234 962,534' "$1-edges.png"
   [ "$(max_value "$1-middle.png")" -gt 100 ] && is_black "$1-edges.png"
+}
+
+# The Debian package as scripts/package_deb makes it (in build/x11-package), unpacked into a
+# folder of its own: PACKAGE is the file, INSTALLED the folder.
+build_package() {
+  PACKAGE=$("$ROOT/scripts/package_deb" "$ROOT/build/x11-package" "$1") || fail "package_deb failed"
+  INSTALLED=$1/installed
+  rm -rf "$INSTALLED"
+  dpkg-deb -x "$PACKAGE" "$INSTALLED" || fail "the package does not unpack"
+}
+# Runs the command with the unpacked package laid over /usr, in a mount namespace of its own:
+# the program sees an installed package, and nothing outside the command sees any of it.
+# Needs root, as a mount namespace does.
+with_package_installed() {
+  unshare -m true 2>/dev/null || fail "a mount namespace cannot be made here (it needs root)"
+  unshare -m bash -c 'mount --make-rprivate / && mount -t overlay overlay \
+    -o "lowerdir=$1/usr:/usr" /usr || exit 99; shift; exec "$@"' _ "$INSTALLED" "$@"
+  local rc=$?
+  [ $rc != 99 ] || fail "/usr cannot be overlaid in a mount namespace"
+  return $rc
+}
+# XScreenSaver runs no display mode as root: a root run runs its programs as nobody.
+as_user=()
+[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+# Starts the daemon for $HOME, logging to the file, and waits until it answers.
+start_daemon() {
+  "${as_user[@]}" xscreensaver -no-splash >"$1" 2>&1 &
+  DAEMON_PID=$!
+  local end=$((SECONDS + 30))
+  until xscreensaver-command -time >/dev/null 2>&1; do
+    [ $SECONDS -lt $end ] || fail "the daemon did not answer: $(cat "$1")"
+    sleep 0.1
+  done
+}
+stop_daemon() {
+  [ -n "${DAEMON_PID:-}" ] || return 0
+  xscreensaver-command -exit >/dev/null 2>&1
+  kill "$DAEMON_PID" 2>/dev/null; wait "$DAEMON_PID" 2>/dev/null
+  DAEMON_PID=""
 }

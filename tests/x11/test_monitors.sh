@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Two monitors side by side (Xephyr with Xinerama inside an Xvfb of its own): -fullscreen covers
-# both, each shows the sample exactly centred on black, and a movement on the second ends it.
+# both, each shows the sample exactly centred on black, and a movement on the second ends it;
+# -root shows it centred on each monitor too.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/monitors
 rm -rf "$work"; mkdir -p "$work"
@@ -31,4 +32,10 @@ xdotool mousemove 1700 300
 xdotool mousemove 1800 400
 wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE"
+
+note "-root: the picture centred on each monitor of the root window"
+start_vorlix "$work/root.log" -root -picture "$SAMPLE" "${ONLY_WIPE[@]}"
+wait_screen monitors-root 60 both_show_the_picture || fail "-root does not centre it on each monitor"
+kill -TERM "$VORLIX_PID"; wait_exit 30
+[ "$EXIT_CODE" = 0 ] || fail "-root: exit code $EXIT_CODE"
 echo "ok"

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# With the real daemon: the program installed as a display mode, a home whose .xscreensaver names
+# cmake --install: where it goes by default, and what configuring for another prefix says. With
+# the real daemon: the program installed as a display mode, a home whose .xscreensaver names
 # only it; -activate shows the picture exact and centred, -deactivate ends it and leaves no
-# process of the program behind. The daemon launches no display mode as root, so a root run
-# starts it as nobody.
+# process of the program behind.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/xscreensaver
 rm -rf "$work"; mkdir -p "$work"
+
+note "configured without a prefix, the install goes to XScreenSaver's /usr; another is named"
+configured=$(mktemp -d)
+cmake -S "$ROOT" -B "$configured/default" -G Ninja -DVORLIX_X11=ON >/dev/null 2>&1
+grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$configured/default/CMakeCache.txt" ||
+  fail "the default prefix is $(grep '^CMAKE_INSTALL_PREFIX:' "$configured/default/CMakeCache.txt")"
+cmake -S "$ROOT" -B "$configured/other" -G Ninja -DVORLIX_X11=ON -DCMAKE_INSTALL_PREFIX=/opt/v \
+  2>&1 >/dev/null | grep -q 'XScreenSaver finds display modes only in /usr' ||
+  fail "configuring for /opt/v does not say that XScreenSaver needs /usr"
+rm -rf "$configured"
 
 place=$(mktemp -d)
 chmod 755 "$place"
@@ -30,17 +40,9 @@ programs: $mode -root -picture $place/sample.gif ${ONLY_WIPE[*]} \n
 CONF
 chmod -R a+rwX "$place"
 
-as_user=()
-[ "$(id -u)" = 0 ] && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 export HOME=$home
-"${as_user[@]}" xscreensaver -no-splash >"$work/daemon.log" 2>&1 &
-daemon=$!
-trap 'finish; xscreensaver-command -exit >/dev/null 2>&1; kill $daemon 2>/dev/null; wait $daemon 2>/dev/null; rm -rf "$place"' EXIT
-end=$((SECONDS + 30))
-until xscreensaver-command -time >/dev/null 2>&1; do
-  [ $SECONDS -lt $end ] || fail "the daemon did not answer: $(cat "$work/daemon.log")"
-  sleep 0.1
-done
+trap 'finish; stop_daemon; rm -rf "$place"' EXIT
+start_daemon "$work/daemon.log"
 
 expected=$work/expected.png
 centred_on_black "$SAMPLE" 1024 768 "$expected"

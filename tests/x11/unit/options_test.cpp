@@ -31,6 +31,10 @@ TEST(Options, WhereItRuns)
         {{"-root"}, nullptr, Launch::kRoot, 0},
         {{"-window-id", "0x1a00003"}, nullptr, Launch::kWindow, 0x1a00003},
         {{"--window-id", "4194307"}, nullptr, Launch::kWindow, 4194307},
+        // As the daemon writes them: capital hexadecimal digits; and nine decimal digits.
+        {{"-window-id", "0xE00008"}, nullptr, Launch::kWindow, 0xE00008},
+        {{"-window-id", "123456789"}, nullptr, Launch::kWindow, 123456789},
+        {{}, "0xABCDEF", Launch::kWindow, 0xABCDEF},
         {{}, "0x600008", Launch::kWindow, 0x600008},
         // The daemon's window is the virtual root; a window or the full screen named wins.
         {{"-root"}, "0x600008", Launch::kWindow, 0x600008},
@@ -63,6 +67,40 @@ TEST(Options, SettingsByTheirRegistryNames)
     };
     EXPECT_EQ(l.settings, expected);
     EXPECT_FALSE(l.help);
+}
+
+TEST(Options, WhatEveryDisplayModeAccepts)
+{
+    const Launch l = Parse({"--display", ":7", "-fps", "--root", "--fps"});
+    EXPECT_EQ(l.error, "");
+    EXPECT_EQ(l.display, ":7");
+    EXPECT_EQ(l.run, Launch::kRoot);
+    EXPECT_TRUE(l.settings.empty());
+    EXPECT_EQ(Parse({"-display"}).error, "option -display needs a value");
+    EXPECT_TRUE(Parse({"--add-to-xscreensaver"}).addToXScreenSaver);
+    EXPECT_FALSE(Parse({"-root"}).addToXScreenSaver);
+}
+
+TEST(Options, DelayInSecondsAsTheSettingsPanelWritesIt)
+{
+    struct Case {
+        const char* seconds;
+        const char* ms;   // null: refused
+    } cases[] = {
+        {"0.300", "300"}, {"0", "0"}, {"2", "2000"}, {"1.5", "1500"}, {"0.05", "50"},
+        {".25", "250"},   {"60.000", "60000"}, {"0.0004", nullptr}, {"-1", nullptr},
+        {"1,5", nullptr}, {"", nullptr}, {".", nullptr}, {"1.2.3", nullptr}, {"9999999", nullptr},
+    };
+    for (const Case& c : cases) {
+        const Launch l = Parse({"-delay-seconds", c.seconds});
+        if (c.ms) {
+            EXPECT_EQ(l.error, "") << c.seconds;
+            EXPECT_EQ(l.settings, (Settings{{"Delay", c.ms}})) << c.seconds;
+        } else {
+            EXPECT_EQ(l.error, std::string("not a number of seconds for -delay-seconds: ") +
+                                   c.seconds);
+        }
+    }
 }
 
 TEST(Options, Refused)
@@ -99,6 +137,7 @@ TEST(Options, HelpNamesEveryOption)
          {"-window-id", "-root", "-fullscreen", "-picture", "-delay", "-granularity", "-tessell",
           "-no-NAME", "-squares", "-3-color-squares", "-wipe", "-triangles",
           "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-help",
+         "-display", "-fps", "-delay-seconds", "-add-to-xscreensaver", "two dashes",
           "XSCREENSAVER_WINDOW", "vorlix.conf"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

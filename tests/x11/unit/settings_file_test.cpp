@@ -1,12 +1,16 @@
 // The settings file: lines, names, numbers as the registry holds them, and the file itself.
 #include "settings_file.h"
 
+#include "options.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using fw::x11::FindSetting;
 using fw::x11::ParseSettingNumber;
@@ -29,6 +33,36 @@ TEST(SettingsFile, FindsTheLastLineNamingTheValue)
     EXPECT_EQ(FindSetting(text, "DoTessell"), std::nullopt);
     EXPECT_EQ(FindSetting(std::string("Delay=7\0\xff\n", 10), "Delay"), std::string("7\0\xff", 3));
     EXPECT_EQ(FindSetting("Delay=3", "DELAY"), "3");
+}
+
+TEST(SettingsFile, AByteOrderMarkIsPassedOver)
+{
+    EXPECT_EQ(FindSetting("\xEF\xBB\xBF" "Delay=4\nGranularity=9\n", "Delay"), "4");
+    // Only before the first line.
+    EXPECT_EQ(FindSetting("Delay=4\n\xEF\xBB\xBF" "Granularity=9\n", "Granularity"), std::nullopt);
+}
+
+TEST(SettingsFile, EachLineNotUnderstoodIsNamedOnce)
+{
+    const std::string text =
+        "\xEF\xBB\xBF# comment\n"
+        "Delay=5\n"
+        "Dealy=5\n"
+        "granularity = fast\n"
+        "\n"
+        "DoWipe\n"
+        "DoTessell=1a\n"
+        "GIFName=/a\xff.gif\n"
+        "=3\n"
+        "EraseWipe=0x1\n";
+    const std::vector<std::string> expected = {
+        "f:3: no setting is named Dealy; the line is ignored",
+        "f:4: not a number for granularity: fast; the default is used",
+        "f:6: not a Name=value line; it is ignored",
+        "f:7: not a number for DoTessell: 1a; the default is used",
+        "f:9: a value without a name; the line is ignored",
+    };
+    EXPECT_EQ(fw::x11::SettingsFileProblems(text, "f"), expected);
 }
 
 TEST(SettingsFile, NumbersAsA32BitValueHoldsThem)
@@ -57,6 +91,7 @@ TEST(SettingsFile, NumbersAsA32BitValueHoldsThem)
         {"1.5", std::nullopt},
         {"yes", std::nullopt},
         {"0x1g", std::nullopt},
+        {"1a", std::nullopt},
         {"99999999999999999999999", std::nullopt},
     };
     for (const Case& c : cases)
@@ -72,6 +107,13 @@ TEST(SettingsFile, PathFromTheEnvironment)
     EXPECT_EQ(fw::x11::SettingsFilePath("vorlix", "vorlix"), "/home/u/.config/vorlix/vorlix.conf");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(fw::x11::SettingsFilePath("copy", "copy"), "/home/u/.config/copy/copy.conf");
+    // An empty HOME counts as unset: the account's home, never the current folder.
+    setenv("HOME", "", 1);
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(fw::x11::HomeFolder(), account->pw_dir);
+    EXPECT_EQ(fw::x11::SettingsFilePath("vorlix", "vorlix"),
+              std::string(account->pw_dir) + "/.config/vorlix/vorlix.conf");
 }
 
 TEST(SettingsFile, ReadsOnlyARegularFileAndAtMostAMegabyte)
@@ -92,6 +134,16 @@ TEST(SettingsFile, ReadsOnlyARegularFileAndAtMostAMegabyte)
         std::fputs(line.c_str(), f);
     std::fclose(f);
     EXPECT_EQ(fw::x11::ReadSettingsFile(big).size(), size_t(1) << 20);
+    // A line that starts past the first megabyte is not read; one that ends at it is.
+    f = std::fopen(big.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string tail = "Granularity=7\n";
+    std::fputs(std::string((1 << 20) - tail.size() - 1, '#').c_str(), f);
+    std::fputs(("\n" + tail + "Delay=5\n").c_str(), f);
+    std::fclose(f);
+    const std::string read = fw::x11::ReadSettingsFile(big);
+    EXPECT_EQ(FindSetting(read, "Delay"), std::nullopt);
+    EXPECT_EQ(FindSetting(read, "Granularity"), "7");
     unlink(fifo.c_str());
     unlink(big.c_str());
     rmdir(dir.c_str());
