@@ -1,8 +1,7 @@
-// Where the settings live and what they are when nothing is stored.
+// Where the settings live and what they are when nothing is stored (the picture: picture_setting.h).
 #pragma once
 
 inline constexpr char kRegistryKey[] = "Zerv Screen Savers";
-inline constexpr char kDefaultGifName[] = "C:\\NEED_A_.GIF";
 inline constexpr int kDefaultDelay = 300;
 inline constexpr int kDefaultGranularity = 50;
 inline constexpr int kDefaultStyleOn = 1;

@@ -33,7 +33,7 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why)
         return false;
     }
     if (pictures.empty()) {
-        why = "No pictures in " + s.folder;
+        why = "No pictures in " + s.folder + ".";
         return false;
     }
     s.order.NewRound(pictures, s.shown, s.firstRound, random);

@@ -151,7 +151,12 @@ std::string UsageText(const std::string& program)
         "\n"
         "Settings (they replace those of $XDG_CONFIG_HOME/vorlix/vorlix.conf):\n"
         "  -picture PATH        the picture shown (GIF, JPEG, PNG, BMP or TIFF), or a folder\n"
-        "                       whose pictures are shown one per showing\n"
+        "                       whose pictures are shown one per showing. When neither it\n"
+        "                       nor GIFName in the file names one: XScreenSaver's picture\n"
+        "                       folder (imageDirectory in ~/.xscreensaver) when it exists,\n"
+        "                       else the pictures folder (XDG_PICTURES_DIR, else ~/Pictures)\n"
+        "                       when it holds a picture, else the sample picture\n"
+        "                       " VORLIX_SAMPLE_PICTURE "\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
         "  -granularity N       effect steps between presentations (50)\n"
         "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";

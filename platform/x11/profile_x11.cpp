@@ -30,15 +30,11 @@ std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, 
     return value ? x11::ParseSettingNumber(*value) : std::nullopt;
 }
 
-// A leading ~/ stands for the home folder, as a path stored for expansion has its variables
-// expanded on Windows.
+// As it is written: a leading ~/ is filled in where the path is used.
 std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
                                              KeyAccess)
 {
-    std::optional<std::string> value = Lookup(path, name);
-    if (value && value->compare(0, 2, "~/") == 0)
-        value = x11::HomeFolder() + value->substr(1);
-    return value;
+    return Lookup(path, name);
 }
 
 bool ProfileWriteInt(const KeyPath&, const std::string&, int, std::string& error)

@@ -68,7 +68,7 @@ TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
     const std::string notGif = WriteTempFile("text.gif", {'h', 'e', 'l', 'l', 'o', '!', '!'});
     const Case cases[] = {
         {missing, "Cant open GIF :\n" + missing},
-        {notGif, "Error, " + notGif + " is not a picture that can be read"},
+        {notGif, "Error, " + notGif + " is not a picture that can be read."},
         {"", "No Name Given"},
     };
     for (const Case& c : cases) {

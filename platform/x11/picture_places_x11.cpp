@@ -1,0 +1,37 @@
+#include "picture_places.h"
+
+#include "app.h"
+#include "settings_file.h"
+#include "user_places.h"
+
+namespace fw {
+
+PicturePlaces FirstPicturePlaces()
+{
+    using namespace x11;
+    const std::string home = HomeFolder();
+    PicturePlaces places;
+    places.preset = ImageDirectory(ReadSettingsFile(home + "/.xscreensaver"), home);
+    places.pictures = XdgPicturesDir(ReadSettingsFile(ConfigFolder() + "/user-dirs.dirs"), home);
+    if (places.pictures.empty())
+        places.pictures = home + "/Pictures";
+    places.sample = VORLIX_SAMPLE_PICTURE;
+    return places;
+}
+
+std::string ExpandPath(const std::string& utf8Path)
+{
+    if (utf8Path.compare(0, 2, "~/") == 0)
+        return x11::HomeFolder() + utf8Path.substr(1);
+    return utf8Path;
+}
+
+std::string WhereToChoosePicture()
+{
+    const App* app = App::Get();
+    const std::string name = app ? app->m_strProfileName : "vorlix";
+    return "in XScreenSaver's settings,\nwith -picture, or with GIFName= in " +
+           x11::SettingsFilePath(name, name);
+}
+
+}  // namespace fw
