@@ -69,9 +69,14 @@ note "an imageDirectory that does not exist is passed over"
 printf 'imageDirectory:\t/nowhere/photos\n' >"$HOME/.xscreensaver"
 shows lime
 
+note "an empty -picture or GIFName= names none, as the settings panel's empty box gives"
+shows lime -picture ''
+mkdir -p "$XDG_CONFIG_HOME/vorlix"
+echo "GIFName=" >"$XDG_CONFIG_HOME/vorlix/vorlix.conf"
+shows lime
+
 note "-picture and the settings file still come first"
 shows red -picture "$HOME/Pictures/2026/june/a.png"
-mkdir -p "$XDG_CONFIG_HOME/vorlix"
 echo "GIFName=~/photos/c.gif" >"$XDG_CONFIG_HOME/vorlix/vorlix.conf"
 shows blue
 echo "ok"
