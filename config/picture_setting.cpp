@@ -5,6 +5,9 @@
 #include "platform/folder.h"
 #include "platform/picture_places.h"
 
+#include <cstdio>
+#include <random>
+
 namespace {
 
 bool Exists(const std::string& path)

@@ -16,11 +16,11 @@ struct PicturePlaces {
 PicturePlaces FirstPicturePlaces();
 
 // A stored path with what the system's users write for a folder filled in: %NAME% on Windows,
-// a leading ~/ on Linux.
+// a leading ~ on Linux.
 std::string ExpandPath(const std::string& utf8Path);
 
 // Where the user chooses the picture, as said after "Choose a picture ": "in the screen
-// saver's settings" on Windows.
+// saver's settings" on Windows; on Linux the ways there are, over two lines.
 std::string WhereToChoosePicture();
 
 }  // namespace fw

@@ -22,8 +22,9 @@ std::string ExpandPath(const std::string& utf8Path)
         const size_t close = open == std::string::npos ? open : utf8Path.find('%', open + 1);
         if (close == std::string::npos)
             return out + utf8Path.substr(at);
-        const char* value = std::getenv(utf8Path.substr(open + 1, close - open - 1).c_str());
-        out += utf8Path.substr(at, open - at) + (value ? value : utf8Path.substr(open, close - open + 1));
+        const std::string reference = utf8Path.substr(open, close - open + 1);
+        const char* value = std::getenv(reference.substr(1, reference.size() - 2).c_str());
+        out += utf8Path.substr(at, open - at) + (value ? value : reference);
         at = close + 1;
     }
 }

@@ -14,7 +14,8 @@ namespace {
 // The shell is loaded only for a first showing, which alone asks.
 std::string PicturesFolder()
 {
-    auto getFolderPath = SystemFunction<decltype(SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
+    auto getFolderPath =
+        SystemFunction<decltype(SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
     wchar_t path[MAX_PATH] = {};
     if (!getFolderPath ||
         FAILED(getFolderPath(nullptr, CSIDL_MYPICTURES, nullptr, SHGFP_TYPE_CURRENT, path)))

@@ -21,9 +21,7 @@ PicturePlaces FirstPicturePlaces()
 
 std::string ExpandPath(const std::string& utf8Path)
 {
-    if (utf8Path.compare(0, 2, "~/") == 0)
-        return x11::HomeFolder() + utf8Path.substr(1);
-    return utf8Path;
+    return x11::WithHome(utf8Path, "~", x11::HomeFolder());
 }
 
 std::string WhereToChoosePicture()

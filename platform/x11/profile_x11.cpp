@@ -32,7 +32,7 @@ std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, 
     return value ? x11::ParseSettingNumber(*value) : std::nullopt;
 }
 
-// As it is written: a leading ~/ is filled in where the path is used. An empty value names
+// As it is written: a leading ~ is filled in where the path is used. An empty value names
 // nothing, on the command line too (the settings panel's empty picture box).
 std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
                                              KeyAccess)

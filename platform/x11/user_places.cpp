@@ -30,15 +30,14 @@ std::string LastValueOf(const std::string& text, const std::string& key)
     return value;
 }
 
-// "$HOME" or "~" at the start stands for the home folder.
+}  // namespace
+
 std::string WithHome(const std::string& path, const std::string& shorthand, const std::string& home)
 {
     if (path == shorthand || path.compare(0, shorthand.size() + 1, shorthand + "/") == 0)
         return home + path.substr(shorthand.size());
     return path;
 }
-
-}  // namespace
 
 std::string ImageDirectory(const std::string& xscreensaverText, const std::string& home)
 {
