@@ -1,4 +1,5 @@
-// Where the settings live and what they are when nothing is stored (the picture: picture_setting.h).
+// Where the settings live and what they are when nothing is stored; the picture's rule is in
+// picture_setting.h.
 #pragma once
 
 inline constexpr char kRegistryKey[] = "Zerv Screen Savers";

@@ -79,7 +79,8 @@ struct Desktop {
     int cursorHides = 0;
     std::string moduleName = "vorlix";
     // Windows's, none of them there until a test makes them.
-    PicturePlaces picturePlaces = {"C:\\NEED_A_.GIF", "C:\\Users\\me\\Pictures", "<sample picture>"};
+    PicturePlaces picturePlaces = {"C:\\NEED_A_.GIF", "C:\\Users\\me\\Pictures",
+                                   "<sample picture>"};
 
     std::set<std::string> profileKeys;                                  // "Software\\A\\B"
     std::set<std::string> readOnlyKeys;                                 // refuse write access

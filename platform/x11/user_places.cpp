@@ -32,7 +32,8 @@ std::string LastValueOf(const std::string& text, const std::string& key)
 
 }  // namespace
 
-std::string WithHome(const std::string& path, const std::string& shorthand, const std::string& home)
+std::string WithHome(const std::string& path, const std::string& shorthand,
+                     const std::string& home)
 {
     if (path == shorthand || path.compare(0, shorthand.size() + 1, shorthand + "/") == 0)
         return home + path.substr(shorthand.size());

@@ -6,7 +6,8 @@ namespace fw::x11 {
 
 // The path with the shorthand ("~", "$HOME") that starts it, alone or before a slash, replaced
 // by the home folder.
-std::string WithHome(const std::string& path, const std::string& shorthand, const std::string& home);
+std::string WithHome(const std::string& path, const std::string& shorthand,
+                     const std::string& home);
 
 // XScreenSaver's picture folder from the text of ~/.xscreensaver (its "imageDirectory:" line),
 // a leading ~ filled in; empty when the file names none.
