@@ -11,6 +11,7 @@ configure_file(${CMAKE_SOURCE_DIR}/res/vorlix.manifest.in ${CMAKE_BINARY_DIR}/re
 target_include_directories(vorlix PRIVATE ${CMAKE_BINARY_DIR}/res)
 # The resource compiler's own includes and files are not seen by CMake.
 file(GLOB RESOURCE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/res/*.rc ${CMAKE_SOURCE_DIR}/res/*.h
-  ${CMAKE_SOURCE_DIR}/res/*.cur ${CMAKE_SOURCE_DIR}/res/*.ico)
+  ${CMAKE_SOURCE_DIR}/res/*.cur ${CMAKE_SOURCE_DIR}/res/*.ico
+  ${CMAKE_SOURCE_DIR}/res/*.gif)
 list(APPEND RESOURCE_INPUTS ${CMAKE_BINARY_DIR}/res/version.h ${CMAKE_BINARY_DIR}/res/vorlix.manifest)
 set_source_files_properties(res/vorlix.rc PROPERTIES OBJECT_DEPENDS "${RESOURCE_INPUTS}")

@@ -6,6 +6,7 @@
 #include "platform/file_dialog.h"
 #include "platform/folder.h"
 #include "platform/folder_dialog.h"
+#include "platform/picture_places.h"
 
 CConfigDlg::CConfigDlg(HWND hParent) : fw::Dialog(IDD_CONFIG, hParent)
 {
@@ -79,13 +80,15 @@ void CConfigDlg::OnAbout()
     about.DoModal();
 }
 
-// The folder named, or the one that holds the file named; empty when neither exists.
+// The folder named, or the one that holds the file named; the user's pictures folder when
+// neither exists, as before any picture is chosen.
 std::string CConfigDlg::PictureFolder() const
 {
-    for (const std::string& folder : {m_strGifName, fw::ParentFolder(m_strGifName)})
+    const std::string path = fw::ExpandPath(m_strGifName);
+    for (const std::string& folder : {path, fw::ParentFolder(path)})
         if (fw::IsFolder(folder))
             return folder;
-    return "";
+    return fw::FirstPicturePlaces().pictures;
 }
 
 // The path goes into the member at once; it is stored only if the dialog then ends with OK.

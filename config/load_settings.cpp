@@ -1,7 +1,9 @@
 #include "saver/saver_wnd.h"
 
+#include "config/picture_setting.h"
 #include "config/settings.h"
 #include "platform/app.h"
+#include "platform/picture_places.h"
 
 void CSaverWnd::LoadSettings()
 {
@@ -20,5 +22,6 @@ void CSaverWnd::LoadSettings()
     m_bEraseSquares = app.GetProfileInt(section, "EraseSquares", kDefaultStyleOn, kRead);
     m_bEraseTriangles = app.GetProfileInt(section, "EraseTriangles", kDefaultStyleOn, kRead);
     m_nGranularity = app.GetProfileInt(section, "Granularity", kDefaultGranularity, kRead);
-    m_strGifName = app.GetProfileString(section, "GIFName", kDefaultGifName, kRead);
+    m_strGifName = PictureSetting(app.FindProfileString(section, "GIFName", kRead));
+    m_strGifName = fw::ExpandPath(m_strGifName);
 }

@@ -1,6 +1,7 @@
 #include "app/saver_app.h"
 
 #include "config/config_dlg.h"
+#include "config/picture_setting.h"
 #include "config/settings.h"
 
 // The values are read without asking to write, so that a key the user may only read still
@@ -23,7 +24,7 @@ void CSaverApp::RunConfiguration(HWND hOwner)
     dlg.m_bEraseWipe = GetProfileInt(section, "EraseWipe", kDefaultStyleOn, kRead);
     dlg.m_bEraseSquares = GetProfileInt(section, "EraseSquares", kDefaultStyleOn, kRead);
     dlg.m_bEraseTriangles = GetProfileInt(section, "EraseTriangles", kDefaultStyleOn, kRead);
-    dlg.m_strGifName = GetProfileString(section, "GIFName", kDefaultGifName, kRead);
+    dlg.m_strGifName = PictureSetting(FindProfileString(section, "GIFName", kRead));
     dlg.m_save = [this, section](const CConfigDlg& d, std::string& why) {
         const bool saved =
             WriteProfileInt(section, "Delay", d.m_nDelay) &&

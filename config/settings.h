@@ -1,8 +1,8 @@
-// Where the settings live and what they are when nothing is stored.
+// Where the settings live and what they are when nothing is stored; the picture's rule is in
+// picture_setting.h.
 #pragma once
 
 inline constexpr char kRegistryKey[] = "Zerv Screen Savers";
-inline constexpr char kDefaultGifName[] = "C:\\NEED_A_.GIF";
 inline constexpr int kDefaultDelay = 300;
 inline constexpr int kDefaultGranularity = 50;
 inline constexpr int kDefaultStyleOn = 1;

@@ -112,7 +112,7 @@ unsigned char* ReadImage(std::FILE* f, int& width, int& height, std::string& err
     height = descriptor[6] | (descriptor[7] << 8);
     const unsigned char flags = descriptor[8];
     if (width == 0 || height == 0) {
-        error = "Error, image has no pixels.\nGiving up";
+        error = "Error, image has no pixels.\nGiving up.";
         return nullptr;
     }
     const size_t size = size_t(width) * size_t(height) * 3;

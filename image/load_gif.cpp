@@ -18,7 +18,8 @@ const DWORD kReadWaitMs = 100;
 
 void CSaverWnd::LoadGif()
 {
-    if (fw::IsFolder(m_strGifName)) {
+    m_bFolderNamed = fw::IsFolder(m_strGifName);
+    if (m_bFolderNamed) {
         m_pFolder = std::make_unique<PictureFolder>(m_strGifName);
         m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
     } else {

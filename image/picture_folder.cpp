@@ -73,7 +73,7 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why)
     s.walk.Go(SIZE_MAX);
     std::vector<std::string> pictures = std::move(s.walk.Pictures());
     if (pictures.empty()) {
-        why = "No pictures in " + s.folder;
+        why = "No pictures in " + s.folder + ".";
         return false;
     }
     s.order.NewRound(pictures, s.shown, s.firstRound, random);

@@ -24,10 +24,12 @@ bool ReadHeader(const std::string& path, DeclaredPicture& declared)
     return true;
 }
 
+// The system's reason is drawn as a sentence of ours, with its full stop.
 unsigned char* NotReadable(CGifReader& reader, const std::string& path, const std::string& reason)
 {
-    reader.m_strError = "Error, " + path + " is not a picture that can be read";
+    reader.m_strError = "Error, " + path + " is not a picture that can be read.";
     if (!reason.empty()) reader.m_strError += "\n" + reason;
+    if (!reason.empty() && reason.back() != '.') reader.m_strError += ".";
     return nullptr;
 }
 

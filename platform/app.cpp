@@ -50,10 +50,10 @@ int App::GetProfileInt(const std::string& section, const std::string& entry, int
     return ProfileReadInt(KeyPath(section), entry, access).value_or(nDefault);
 }
 
-std::string App::GetProfileString(const std::string& section, const std::string& entry,
-                                  const std::string& strDefault, KeyAccess access)
+std::optional<std::string> App::FindProfileString(const std::string& section,
+                                                  const std::string& entry, KeyAccess access)
 {
-    return ProfileReadString(KeyPath(section), entry, access).value_or(strDefault);
+    return ProfileReadString(KeyPath(section), entry, access);
 }
 
 BOOL App::WriteProfileInt(const std::string& section, const std::string& entry, int nValue)

@@ -3,6 +3,7 @@
 #pragma once
 #include "profile.h"
 #include "sys.h"
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ public:
     // afterwards, with the default.
     int GetProfileInt(const std::string& section, const std::string& entry, int nDefault,
                       KeyAccess access = KeyAccess::kReadWrite);
-    std::string GetProfileString(const std::string& section, const std::string& entry,
-                                 const std::string& strDefault,
-                                 KeyAccess access = KeyAccess::kReadWrite);
+    // Nothing when no string is stored under the name.
+    std::optional<std::string> FindProfileString(const std::string& section,
+                                                 const std::string& entry,
+                                                 KeyAccess access = KeyAccess::kReadWrite);
     // On failure m_strProfileError holds the system's words for why.
     BOOL WriteProfileInt(const std::string& section, const std::string& entry, int nValue);
     BOOL WriteProfileString(const std::string& section, const std::string& entry,

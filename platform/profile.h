@@ -14,7 +14,7 @@ using KeyPath = std::vector<std::string>;
 enum class KeyAccess { kReadOnly, kReadWrite };
 
 std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess access);
-// A string stored for expansion has its environment variables expanded.
+// A string as it is stored, for expansion or not: its user fills in its variables.
 std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
                                              KeyAccess access);
 // On failure, error holds the system's words for why.

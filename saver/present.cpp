@@ -7,6 +7,7 @@
 
 #include "picture_rect.h"
 #include "platform/monitors.h"
+#include "platform/picture_places.h"
 
 #include <cstdint>
 #include <numeric>
@@ -14,7 +15,11 @@
 namespace {
 
 // Drawn under the reason there is no picture.
-const char kWhatToDo[] = "Choose a picture in the screen saver's settings.";
+std::string WhatToDo(bool folderNamed)
+{
+    return std::string("Choose a picture") + (folderNamed ? " or a folder " : " ") +
+           fw::WhereToChoosePicture() + ".";
+}
 
 // One axis of a changed rectangle: source pixels src0 .. src1 of n, landing on dst0 .. dst1 of
 // the m they are scaled to. The span is widened to whole steps of the scale, so that it is
@@ -65,7 +70,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     if (m_pWork == nullptr) {
         if (!m_strLoadError.empty())
             for (const RECT& area : PresentAreas())
-                fw::DrawMessageText(hdc, area, m_strLoadError + "\n" + kWhatToDo);
+                fw::DrawMessageText(hdc, area, m_strLoadError + "\n" + WhatToDo(m_bFolderNamed));
         return;
     }
     ++m_nPresentations;

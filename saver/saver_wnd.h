@@ -131,6 +131,7 @@ private:
     void EndIfHostGone();
 
     std::unique_ptr<PictureFolder> m_pFolder;   // the folder of pictures named, if one is
+    bool m_bFolderNamed = false;                // ... and still when it has no picture left
     std::unique_ptr<PictureLoad> m_pLoad;       // a load started and not yet taken
     bool m_bPictureDrawn = false;               // a style has drawn the picture in place
     HWND m_hHost = nullptr;                     // the preview's parent

@@ -2,6 +2,7 @@
 // tick count, the in-memory profile store, and the message boxes and drawings made.
 #pragma once
 #include "dc.h"
+#include "picture_places.h"
 #include "sys.h"
 
 #include <deque>
@@ -77,6 +78,9 @@ struct Desktop {
     std::vector<RECT> monitors = {{0, 0, 1024, 768}};   // screen coordinates, primary first
     int cursorHides = 0;
     std::string moduleName = "vorlix";
+    // Windows's, none of them there until a test makes them.
+    PicturePlaces picturePlaces = {"C:\\NEED_A_.GIF", "C:\\Users\\me\\Pictures",
+                                   "<sample picture>"};
 
     std::set<std::string> profileKeys;                                  // "Software\\A\\B"
     std::set<std::string> readOnlyKeys;                                 // refuse write access

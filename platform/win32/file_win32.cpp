@@ -1,5 +1,6 @@
 #include "file.h"
 
+#include "sample_picture.h"
 #include "utf.h"
 
 #include <windows.h>
@@ -23,6 +24,8 @@ HANDLE OpenForRead(const std::string& utf8Path)
 // A device or a pipe opens as a file does; only its type tells it apart.
 std::FILE* OpenFileForRead(const std::string& utf8Path)
 {
+    if (utf8Path == kSamplePicturePath)
+        return OpenSamplePicture();
     HANDLE handle = OpenForRead(utf8Path);
     if (handle == INVALID_HANDLE_VALUE)
         return nullptr;

@@ -50,20 +50,6 @@ bool SetValue(const KeyPath& path, const std::string& name, DWORD type, const vo
     return rc == ERROR_SUCCESS;
 }
 
-// The string with its %NAME% references replaced by the environment's values.
-std::wstring Expanded(const std::wstring& value)
-{
-    DWORD n = ExpandEnvironmentStringsW(value.c_str(), nullptr, 0);
-    if (n == 0)
-        return value;
-    std::wstring out(n, L'\0');
-    n = ExpandEnvironmentStringsW(value.c_str(), out.data(), n);
-    if (n == 0 || n > out.size())
-        return value;
-    out.resize(n - 1);   // the count includes the terminating zero
-    return out;
-}
-
 }  // namespace
 
 std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, KeyAccess access)
@@ -103,7 +89,7 @@ std::optional<std::string> ProfileReadString(const KeyPath& path, const std::str
     RegCloseKey(key);
     if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ))
         return std::nullopt;
-    return Narrow(type == REG_EXPAND_SZ ? Expanded(value) : value);
+    return Narrow(value);
 }
 
 bool ProfileWriteInt(const KeyPath& path, const std::string& name, int value, std::string& error)

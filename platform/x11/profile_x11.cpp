@@ -11,10 +11,12 @@ namespace {
 
 const char kNotWritten[] = "The settings file is written by hand, not by the program.";
 
-// The key path's last two levels, the profile and the section, are the folder and the name.
+// The key path's last two levels, the profile and the section, are the folder and the name. An
+// empty value on the command line gives way to the file's.
 std::optional<std::string> Lookup(const KeyPath& path, const std::string& name)
 {
-    if (std::optional<std::string> given = x11::SettingOverride(name))
+    std::optional<std::string> given = x11::SettingOverride(name);
+    if (given && !given->empty())
         return given;
     if (path.size() < 2)
         return std::nullopt;
@@ -30,15 +32,13 @@ std::optional<int> ProfileReadInt(const KeyPath& path, const std::string& name, 
     return value ? x11::ParseSettingNumber(*value) : std::nullopt;
 }
 
-// A leading ~/ stands for the home folder, as a path stored for expansion has its variables
-// expanded on Windows.
+// As it is written: a leading ~ is filled in where the path is used. An empty value names
+// nothing, on the command line too (the settings panel's empty picture box).
 std::optional<std::string> ProfileReadString(const KeyPath& path, const std::string& name,
                                              KeyAccess)
 {
     std::optional<std::string> value = Lookup(path, name);
-    if (value && value->compare(0, 2, "~/") == 0)
-        value = x11::HomeFolder() + value->substr(1);
-    return value;
+    return value && !value->empty() ? value : std::nullopt;
 }
 
 bool ProfileWriteInt(const KeyPath&, const std::string&, int, std::string& error)

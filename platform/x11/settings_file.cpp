@@ -121,12 +121,16 @@ std::optional<int> ParseSettingNumber(const std::string& text)
     return int32_t(bits);
 }
 
-std::string SettingsFilePath(const std::string& folder, const std::string& name)
+std::string ConfigFolder()
 {
     // XDG_CONFIG_HOME counts only as an absolute path, by the XDG base directory rules.
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string base = config && config[0] == '/' ? config : HomeFolder() + "/.config";
-    return base + "/" + folder + "/" + name + ".conf";
+    return config && config[0] == '/' ? config : HomeFolder() + "/.config";
+}
+
+std::string SettingsFilePath(const std::string& folder, const std::string& name)
+{
+    return ConfigFolder() + "/" + folder + "/" + name + ".conf";
 }
 
 std::string ReadSettingsFile(const std::string& path)

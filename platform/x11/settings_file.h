@@ -29,6 +29,8 @@ std::optional<int> ParseSettingNumber(const std::string& text);
 
 // $HOME, or the user's home folder when it is unset.
 std::string HomeFolder();
+// $XDG_CONFIG_HOME, or ~/.config when it is unset.
+std::string ConfigFolder();
 // The settings file of the given folder and name, from the environment.
 std::string SettingsFilePath(const std::string& folder, const std::string& name);
 // At most the first megabyte of a regular file; empty when there is none or it cannot be read.

@@ -33,6 +33,11 @@ server_start
 prefix_ready
 unmanaged_windows
 server_end
+# Wine links the user's Pictures folder to the home folder when the desktop names none; the
+# tests keep one of their own, empty until a test puts a picture there.
+export PICTURES_UNIX=$WINEPREFIX/drive_c/users/$(id -un)/Pictures
+[ -L "$PICTURES_UNIX" ] && rm "$PICTURES_UNIX"
+mkdir -p "$PICTURES_UNIX"
 
 # The saver keeps its settings under the name of its file; tests run it as vorlix.scr.
 export REGKEY='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'

@@ -36,7 +36,7 @@ expect_only() {
 expect_all() {
   declare -A want=([Delay]=0x12c [DoTessell]=0x1 [DoSquare]=0x1 [DoPlanarSquare]=0x1 [DoTriangles]=0x1
     [DoPlanarTriangles]=0x1 [DoWipe]=0x1 [EraseWipe]=0x1 [EraseSquares]=0x1 [EraseTriangles]=0x1
-    [Granularity]=0x32 [GIFName]='C:\NEED_A_.GIF')
+    [Granularity]=0x32 [GIFName]='<sample picture>')
   local pair pairs=()
   for pair in "$@"; do want[${pair%%=*}]=${pair#*=}; done
   local name
@@ -68,7 +68,8 @@ controls=(
   "control id=1038 class=Button text=Wipe" "control id=1039 class=Button text=3-Color Triangles"
   "control id=1040 class=msctls_trackbar32 text=Slider1" "control id=1041 class=Button text=Choose GIF..."
   "control id=1047 class=Button text=Choose Folder..."
-  "control id=1042 class=Static text=C:\\NEED_A_.GIF" "control id=1044 class=Button text=Wipe"
+  "control id=65535 class=Static text=Picture:"
+  "control id=1042 class=Static text=<sample picture>" "control id=1044 class=Button text=Wipe"
   "control id=1045 class=Button text=Triangles" "control id=1046 class=Button text=Squares"
   "control id=65535 class=Static text=low" "control id=65535 class=Static text=hi"
 )
@@ -96,7 +97,8 @@ template="
 65535 0x50000007 7 54 147 63
 1041 0x50010000 159 75 60 14
 1047 0x50010000 159 93 60 14
-1042 0x50028080 7 164 212 10
+65535 0x50020000 7 164 28 10
+1042 0x50028080 37 164 182 10
 1039 0x50010003 85 97 66 13
 65535 0x50000007 7 121 147 40
 1044 0x50010003 13 132 42 9
@@ -299,5 +301,22 @@ reg_set_string GIFName "$folder\\summer"
 config /c -- "folder:by the sea" state press:1
 has "gifname=$folder\\summer\\by the sea"
 expect_all "GIFName=$folder\\summer\\by the sea"
+
+note "nothing stored: the path line shows what the show takes, the sample or the Pictures folder, and OK stores it; the pickers open in Pictures"
+reg_reset
+rm -rf "${PICTURES_UNIX:?}"/*
+mkdir -p "$PICTURES_UNIX/summer" && echo notes >"$PICTURES_UNIX/notes.txt"
+pictures=$(windows_path "$PICTURES_UNIX")
+config /c -- state gif:notes.txt state folder:summer state press:2
+has "gifname=<sample picture>"
+has "file folder=Pictures"
+has "gifname=$pictures\\notes.txt"
+has "gifname=$pictures\\summer"
+expect_only
+cp "$ROOT/res/sample.gif" "$PICTURES_UNIX/summer/a.gif"
+config /c -- state press:1
+has "gifname=$pictures"
+expect_all "GIFName=$pictures"
+rm -rf "${PICTURES_UNIX:?}"/*
 
 echo "config: all passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The drawing runs without a box and with what the registry holds: the placeholder path shows the
-# reader's message on black; a key the user may only read and a path with variables give their
-# picture; a picture shrunk to the screen keeps its brightness and its orientation.
+# The drawing runs without a box and with what the registry holds: with nothing stored the
+# sample or the picture in Pictures; a path that names no file shows the reader's message on
+# black; a key the user may only read and a path with variables give their picture; a picture
+# shrunk to the screen keeps its brightness and its orientation.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/drawing
 mkdir -p "$work"
@@ -27,9 +28,41 @@ wait_for_sample() {
     || fail "$1: no screenshot shows the sample centred on black"
 }
 
-note "the placeholder path: no box, the message in the middle, black at the edges, a key ends it"
+# Only the Wipe style, as only_wipe gives it, with no picture stored.
+only_wipe_unnamed() {
+  only_wipe ''
+  reg_exe delete "$REGKEY" /v GIFName /f >/dev/null || fail "reg delete GIFName"
+}
+
+note "nothing stored at all: a picture is drawn, and no key is made"
 reg_reset
-start_show placeholder
+rm -rf "${PICTURES_UNIX:?}"/*
+start_show unset
+wait_screen drawing-unset 60 is_not_black >/dev/null || fail "nothing drawn"
+end_show unset
+reg_key_exists && fail "the drawing run created the settings key"
+
+note "no picture stored, nothing in Pictures: the sample built into the program"
+only_wipe_unnamed
+start_show sample
+wait_for_sample sample
+end_show sample
+
+note "no picture stored, a picture in Pictures: that picture"
+mkdir -p "$PICTURES_UNIX/holiday"
+convert "$ROOT/res/sample.gif[0]" -negate "$PICTURES_UNIX/holiday/negated.gif"
+convert -size 1024x768 xc:black "$PICTURES_UNIX/holiday/negated.gif" -gravity center -composite \
+  "$work/negated-expected.png"
+start_show pictures
+wait_screen drawing-pictures 60 same_picture "$work/negated-expected.png" 0 >/dev/null \
+  || fail "no screenshot shows the picture of Pictures centred on black"
+end_show pictures
+rm -rf "${PICTURES_UNIX:?}"/*
+
+note "the old placeholder stored, which names no file: no box, the message in the middle, black at the edges, a key ends it"
+reg_reset
+reg_set_string GIFName 'C:\NEED_A_.GIF'
+WATCH_TRACE=$work/placeholder-trace.log WINEDEBUG=trace+text start_show placeholder
 wait_for_drawn_message drawing-placeholder
 t0=$(now_ms)
 end_show placeholder
@@ -37,7 +70,9 @@ took=$(( $(now_ms) - t0 ))
 note "key ended the run in $took ms"
 # Bounded only so that a run that never ends fails; a busy machine may take its time.
 [ "$took" -lt 30000 ] || fail "the key took $took ms to end the run"
-reg_key_exists && fail "the drawing run created the settings key"
+[ "$(drawn_text "$work/placeholder-trace.log")" = \
+  "Cant open GIF :\\nC:\\\\NEED_A_.GIF\\nChoose a picture in the screen saver's settings." ] ||
+  fail "drew '$(drawn_text "$work/placeholder-trace.log")'"
 
 note "a key the user may only read gives its values"
 only_wipe 'C:\sample.gif'
@@ -48,13 +83,15 @@ wait_for_sample read-only
 end_show read-only
 driver writable-key "$section" || fail "cannot make the key writable again"
 
-note "a path stored for expansion has its variables expanded"
-only_wipe 'C:\sample.gif'
-reg_exe add "$REGKEY" /v GIFName /t REG_EXPAND_SZ /d '%SystemDrive%\sample.gif' /f >/dev/null \
-  || fail "reg add GIFName"
-start_show expand
-wait_for_sample expand
-end_show expand
+note "a path with variables finds its picture, stored for expansion or as a plain string"
+for type in REG_EXPAND_SZ REG_SZ; do
+  only_wipe 'C:\sample.gif'
+  reg_exe add "$REGKEY" /v GIFName /t $type /d '%SystemDrive%\sample.gif' /f >/dev/null \
+    || fail "reg add GIFName"
+  start_show "expand-$type"
+  wait_for_sample "expand-$type"
+  end_show "expand-$type"
+done
 
 note "1-pixel stripes shrunk from 1536x1152 to 1024x768 keep their mean brightness"
 convert -size 2x1 xc:black -fill white -draw 'point 1,0' "$work/stripe.png"

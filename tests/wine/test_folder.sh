@@ -55,6 +55,7 @@ wait_for_drawn_message folder-empty
 xdotool key shift
 wait_line "$log" '^exit' 60 | grep -q '^exit 0 .* windows 1$' || fail "a box or a second window opened, or the exit was not 0"
 wait "$WATCH_PID" 2>/dev/null
-[[ $(drawn_text "$work/empty-trace.log") == 'No pictures in C:\\empty\n'* ]] ||
+[ "$(drawn_text "$work/empty-trace.log")" = \
+  "No pictures in C:\\\\empty.\\nChoose a picture or a folder in the screen saver's settings." ] ||
   fail "drew '$(drawn_text "$work/empty-trace.log")'"
 echo "ok"

@@ -85,7 +85,7 @@ expect_message() {
 }
 
 echo "just some text" >"$drive/x.jpg"
-expect_message text 'C:\x.jpg' 'Error, C:\x.jpg is not a picture that can be read'
+expect_message text 'C:\x.jpg' 'Error, C:\x.jpg is not a picture that can be read.'
 
 # A JPEG of a few kilobytes whose frame header declares 60000 x 60000: the system's decoder would
 # take gigabytes as it opens it, and under Wine it crashes there. A PNG of 33000 x 33000: its

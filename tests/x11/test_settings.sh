@@ -44,7 +44,8 @@ for kind in folder pipe; do
   rm -rf "$conf"
   if [ $kind = folder ]; then mkdir "$conf"; else mkfifo "$conf"; fi
   start_vorlix "$work/$kind.log" -fullscreen
-  wait_screen "settings-$kind" 60 shows_drawn_message || fail "$kind: no placeholder message"
+  # The first picture of a new user: the sample, or where it is not installed its message.
+  wait_screen "settings-$kind" 60 is_not_black || fail "$kind: nothing shown"
   kill -TERM "$VORLIX_PID"; wait_exit 30
 done
 rm -rf "$conf"

@@ -55,9 +55,9 @@ wait_exit 30
 [ "$EXIT_CODE" = 0 ] || fail "exit code $EXIT_CODE after the key"
 [ ! -s "$work/text.log" ] || fail "the run printed: $(cat "$work/text.log")"
 
-note "without settings, the placeholder's message"
-start_vorlix "$work/placeholder.log" -fullscreen
-wait_screen show-placeholder 60 shows_drawn_message || fail "no message for the placeholder"
+note "a picture that is not there: its message"
+start_vorlix "$work/missing.log" -fullscreen -picture "$work/missing.gif"
+wait_screen show-missing 60 shows_drawn_message || fail "no message for a missing picture"
 xdotool key a
 wait_exit 30
 echo "ok"

@@ -147,24 +147,32 @@ TEST_F(ConfigDlgTest, ChooseGifAsksForAnExistingGifAndShowsThePathAtOnce)
     EXPECT_EQ(Describe(Stored()["GIFName"]), "\"C:\\pics\\\xC3\xA9t\xC3\xA9.gif\"");
 }
 
+// Else in the user's pictures folder, as before any picture is chosen.
 TEST_F(ConfigDlgTest, BothPickersOpenInTheCurrentPicturesFolderWhenItExists)
 {
     const std::string folder = testing::TempDir() + "choose-gif";
+    const std::string pictures = "P:\\Pictures";
     std::filesystem::create_directories(folder);
+    setenv("VORLIX_TEST_PICTURES", folder.c_str(), 1);
     struct Case {
-        std::string gifName, folder;
+        std::optional<std::string> gifName;
+        std::string folder;
     } cases[] = {
         {folder + "/gone.gif", folder},
         {folder, folder},   // a folder of pictures opens in itself
         {folder + "/", folder + "/"},
-        {folder + "/no such folder/a.gif", ""},
-        {"C:\\NEED_A_.GIF", ""},   // a folder no Linux machine has
-        {"a.gif", ""},
+        {"%VORLIX_TEST_PICTURES%/gone.gif", folder},
+        {folder + "/no such folder/a.gif", pictures},
+        {"C:\\NEED_A_.GIF", pictures},   // a folder no Linux machine has
+        {"a.gif", pictures},
+        {std::nullopt, pictures},   // the sample is shown
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.gifName);
+        SCOPED_TRACE(c.gifName.value_or("nothing stored"));
         Fresh();
-        Store("GIFName", c.gifName);
+        State().picturePlaces.pictures = pictures;
+        if (c.gifName)
+            Store("GIFName", *c.gifName);
         Dialogs().fileAnswers.push_back(std::nullopt);
         Dialogs().folderAnswers.push_back(std::nullopt);
         Script({Press(IDC_CHOOSE_GIF), Press(IDC_CHOOSE_FOLDER), Press(IDCANCEL)});
@@ -173,6 +181,7 @@ TEST_F(ConfigDlgTest, BothPickersOpenInTheCurrentPicturesFolderWhenItExists)
         EXPECT_EQ(Dialogs().fileRequests[0].initialFolder, c.folder);
         EXPECT_EQ(Dialogs().folderRequests, std::vector<std::string>{c.folder});
     }
+    unsetenv("VORLIX_TEST_PICTURES");
 }
 
 // Shown at once, like a chosen file; written only when the dialog ends with OK.

@@ -59,7 +59,7 @@ protected:
         return {{"Delay", 300},          {"DoTessell", 1},      {"DoSquare", 1},
                 {"DoPlanarSquare", 1},   {"DoTriangles", 1},    {"DoPlanarTriangles", 1},
                 {"DoWipe", 1},           {"EraseWipe", 1},      {"EraseSquares", 1},
-                {"EraseTriangles", 1},   {"Granularity", 50},   {"GIFName", std::string("C:\\NEED_A_.GIF")}};
+                {"EraseTriangles", 1},   {"Granularity", 50},   {"GIFName", std::string("<sample picture>")}};
     }
 
     void StoreAll(const Values& values)

@@ -36,7 +36,7 @@ const std::vector<StoredCase>& StoredCases()
         {"a granularity below the trackbar", {{"Granularity", -3}}, Values{{"Granularity", 0}}, {}},
         {"values of the wrong type",
          {{"Delay", std::string("100")}, {"DoSquare", std::string("0")}, {"GIFName", 5}},
-         Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("C:\\NEED_A_.GIF")}}, {}},
+         Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("<sample picture>")}}, {}},
     };
     return cases;
 }

@@ -22,7 +22,7 @@ std::set<std::string> ReaderMessages(const std::string& path)
         "Unexpected EOF in GIF.\nGiving up",
         "Error on extension read.\nGiving up",
         "Error on dimension read\nGiving up",
-        "Error, image has no pixels.\nGiving up",
+        "Error, image has no pixels.\nGiving up.",
         "Out of Memory in GIFRead",
         "Error reading GIF colormap\nGiving up",
         "Error reading GIF file\nLocalColorMap\nGiving up",

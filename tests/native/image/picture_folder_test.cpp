@@ -279,8 +279,8 @@ TEST_F(FolderShowTest, WithNoPictureToShowTheFolderSaysWhy)
     struct Case {
         std::string folder, message;
     } cases[] = {
-        {empty, "No pictures in " + empty},
-        {damaged, "Error, " + damaged + "/only.jpg is not a picture that can be read"},
+        {empty, "No pictures in " + empty + "."},
+        {damaged, "Error, " + damaged + "/only.jpg is not a picture that can be read."},
         {empty + "/gone", "Cant open GIF :\n" + empty + "/gone"},   // no folder: a missing file
     };
     for (const Case& c : cases) {

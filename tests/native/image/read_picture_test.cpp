@@ -48,7 +48,7 @@ Read ReadFile(const std::string& path)
 
 std::string NotAPicture(const std::string& path, const std::string& reason = "")
 {
-    return "Error, " + path + " is not a picture that can be read" +
+    return "Error, " + path + " is not a picture that can be read." +
            (reason.empty() ? "" : "\n" + reason);
 }
 

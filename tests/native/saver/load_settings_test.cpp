@@ -13,7 +13,7 @@ TEST_F(LoadSettingsTest, EmptyStoreGivesTheDefaultsAndCreatesNothing)
     CSaverWnd wnd(FALSE);
     EXPECT_EQ(wnd.m_nDelay, 300);
     EXPECT_EQ(wnd.m_nGranularity, 50);
-    EXPECT_EQ(wnd.m_strGifName, "C:\\NEED_A_.GIF");
+    EXPECT_EQ(wnd.m_strGifName, State().picturePlaces.sample);
     for (BOOL flag : {wnd.m_bDoTessell, wnd.m_bDoSquare, wnd.m_bDoPlanarSquare,
                       wnd.m_bDoPlanarTriangles, wnd.m_bDoTriangles, wnd.m_bDoWipe,
                       wnd.m_bEraseWipe, wnd.m_bEraseSquares, wnd.m_bEraseTriangles})
@@ -62,7 +62,7 @@ TEST_F(LoadSettingsTest, AValueOfTheWrongTypeGivesItsDefault)
     Store("GIFName", 7);
     CSaverWnd wnd(FALSE);
     EXPECT_EQ(wnd.m_nDelay, 300);
-    EXPECT_EQ(wnd.m_strGifName, "C:\\NEED_A_.GIF");
+    EXPECT_EQ(wnd.m_strGifName, State().picturePlaces.sample);
 }
 
 }  // namespace

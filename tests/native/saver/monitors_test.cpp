@@ -7,6 +7,7 @@
 #include "saver/full_screen_wnd.h"
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 // Found by the comparisons of RECT, which lives in the global namespace.
@@ -107,7 +108,7 @@ TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
     }
 }
 
-// The system's default path names no file: each monitor says so instead of a box.
+// The stand-in's sample is not there: each monitor says so instead of a box.
 TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpens)
 {
     CFullScreenSaverWnd* wnd = Start({{0, 0, 1024, 768}, {-800, 0, 0, 600}});
@@ -125,29 +126,42 @@ TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpe
     EXPECT_EQ(texts[0].rect, (RECT{800, 0, 1824, 768}));
     EXPECT_EQ(texts[1].rect, (RECT{0, 0, 800, 600}));
     for (const Drawing& t : texts)
-        EXPECT_EQ(t.text, "Cant open GIF :\nC:\\NEED_A_.GIF\n" + kWhatToDo);
+        EXPECT_EQ(t.text, "Cant open GIF :\n<sample picture>\n" + kWhatToDo);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
     wnd->DestroyWindow();
 }
 
+// The hint names a folder too where one was named.
 TEST_F(MonitorsTest, ThePreviewShowsTheMessageInItsClientArea)
 {
-    Store("GIFName", std::string(""));
-    HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
-    auto* wnd = new CSaverWnd(TRUE);
-    ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
-    wnd->WaitForPicture();
-    State().drawings.clear();
+    const std::string empty = testing::TempDir() + "monitors-empty-folder";
+    std::filesystem::create_directories(empty);
+    struct Case {
+        std::string gifName, text;
+    } cases[] = {
+        {"", "No Name Given\n" + kWhatToDo},
+        {empty, "No pictures in " + empty + ".\nChoose a picture or a folder in the screen saver's settings."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gifName);
+        Store("GIFName", c.gifName);
+        HWND parent = fw::headless::CreatePlainWindow({10, 20, 162, 132});
+        auto* wnd = new CSaverWnd(TRUE);
+        ASSERT_TRUE(wnd->Create(0, WS_CHILD | WS_VISIBLE, fw::ClientRectOf(parent), parent, 0, nullptr));
+        wnd->WaitForPicture();
+        State().drawings.clear();
 
-    wnd->ShowWork();
+        wnd->ShowWork();
 
-    const std::vector<Drawing> drawn = Drawn();
-    ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].kind, Drawing::kText);
-    EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 152, 112}));
-    EXPECT_EQ(drawn[0].text, "No Name Given\n" + kWhatToDo);
-    EXPECT_TRUE(fw::headless::MessageBoxes().empty());
-    fw::headless::DestroyHandle(parent);
+        const std::vector<Drawing> drawn = Drawn();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].kind, Drawing::kText);
+        EXPECT_EQ(drawn[0].rect, (RECT{0, 0, 152, 112}));
+        EXPECT_EQ(drawn[0].text, c.text);
+        EXPECT_TRUE(fw::headless::MessageBoxes().empty());
+        fw::headless::DestroyHandle(parent);
+    }
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(ReadWaitTest, TheShowStartsOnceTheReadHasEnded)
     EXPECT_EQ(RunToTheEnd(), 0);
     EXPECT_EQ(State().waits.size(), 4u);
     EXPECT_EQ(g_picks, 1);
-    EXPECT_EQ(g_errorAtPick, "Cant open GIF :\nC:\\NEED_A_.GIF") << "the read was taken";
+    EXPECT_EQ(g_errorAtPick, "Cant open GIF :\n<sample picture>") << "the read was taken";
     EXPECT_FALSE(fw::IsWindowHandle(hwnd_));
 }
 

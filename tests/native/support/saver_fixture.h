@@ -68,7 +68,7 @@ protected:
         RECT rect = {0, 0, clientWidth, clientHeight};
         EXPECT_TRUE(wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr));
         wnd->WaitForPicture();
-        if (wnd->m_strGifName == kDefaultGifName)
+        if (wnd->m_strGifName == fw::headless::State().picturePlaces.sample)
             wnd->m_strLoadError.clear();
         fw::headless::State().queue.clear();
         return wnd;

@@ -1,0 +1,46 @@
+#include "config/picture_setting.h"
+
+#include "image/picture_list.h"
+#include "platform/file.h"
+#include "platform/folder.h"
+#include "platform/picture_places.h"
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    if (fw::IsFolder(path))
+        return true;
+    std::FILE* file = fw::OpenFileForRead(path);
+    if (file)
+        std::fclose(file);
+    return file != nullptr;
+}
+
+// One picture is enough: the look goes down one way, not through the whole folder.
+bool HoldsPicture(const std::string& folder)
+{
+    std::minstd_rand random;
+    return AnyPicture(folder, random).has_value();
+}
+
+// The preset when it exists, else the pictures folder when it holds a picture, else the sample.
+std::string FirstPicture()
+{
+    const fw::PicturePlaces places = fw::FirstPicturePlaces();
+    if (!places.preset.empty() && Exists(places.preset))
+        return places.preset;
+    if (!places.pictures.empty() && HoldsPicture(places.pictures))
+        return places.pictures;
+    return places.sample;
+}
+
+}  // namespace
+
+std::string PictureSetting(const std::optional<std::string>& stored)
+{
+    return stored ? *stored : FirstPicture();
+}
