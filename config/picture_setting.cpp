@@ -6,7 +6,6 @@
 #include "platform/picture_places.h"
 
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -20,11 +19,15 @@ bool Exists(const std::string& path)
     return file != nullptr;
 }
 
-// One picture is enough: the look goes down one way, not through the whole folder.
+// One picture is enough: the look stops at the first folder that holds one.
 bool HoldsPicture(const std::string& folder)
 {
-    std::minstd_rand random;
-    return AnyPicture(folder, random).has_value();
+    PictureWalk walk;
+    if (!walk.Start(folder))
+        return false;
+    while (walk.Pictures().empty() && !walk.Go(1)) {
+    }
+    return !walk.Pictures().empty();
 }
 
 // The preset when it exists, else the pictures folder when it holds a picture, else the sample.
