@@ -298,10 +298,10 @@ TEST(PictureFolderTest, AFolderThatGaveNothingIsReadAgainASecondLater)
 {
     const std::string empty = Folder("nothing-yet");
     PictureFolder folder(empty);
-    EXPECT_EQ(folder.ReadNext(1)->Take().error, "No pictures in " + empty);
+    EXPECT_EQ(folder.ReadNext(1)->Take().error, "No pictures in " + empty + ".");
     Write(empty + "/a.gif", Gif(3));
     State().ticks += 999;
-    EXPECT_EQ(folder.ReadNext(2)->Take().error, "No pictures in " + empty) << "read again";
+    EXPECT_EQ(folder.ReadNext(2)->Take().error, "No pictures in " + empty + ".") << "read again";
     State().ticks += 1;
     EXPECT_EQ(folder.ReadNext(3)->Take().width, 3);
 }
@@ -376,10 +376,10 @@ TEST_F(FolderShowTest, AFolderEmptyAtFirstSaysSoUntilAPictureComes)
 {
     const std::string empty = Folder("empty-at-first");
     auto wnd = Window(empty);
-    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty + ".");
     Showings(*wnd, 3);
     EXPECT_EQ(wnd->m_pWork, nullptr);
-    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty);
+    EXPECT_EQ(wnd->m_strLoadError, "No pictures in " + empty + ".");
     Write(empty + "/a.gif", Gif(3));
     for (int pick = 0; pick < 3 && !wnd->m_pWork; ++pick)
         Showings(*wnd, 1);
