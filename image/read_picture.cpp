@@ -39,14 +39,19 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWi
     // A file that does not open, and a GIF, get the GIF reader's own words.
     if (!ReadHeader(path, declared) || declared.kind == PictureKind::kGif)
         return reader.GIFRead(path, pWidth, pHeight);
-    if (declared.width == 0) return NotReadable(reader, path, "");   // no kind, or no size
-    // Before the decoder opens it: the opening itself takes the whole frame.
-    if (!SystemPictureFits(declared.width, declared.height)) {
-        reader.m_strError = kOutOfMemory;
-        return nullptr;
+    // The kinds the header check knows are bounded by it before the decoder opens them: the
+    // opening itself may take the whole frame. Any other kind the system may still read.
+    if (declared.kind != PictureKind::kNone) {
+        if (declared.width == 0) return NotReadable(reader, path, "");   // no size
+        if (!SystemPictureFits(declared.width, declared.height)) {
+            reader.m_strError = kOutOfMemory;
+            return nullptr;
+        }
     }
     fw::SystemPicture picture;
     if (!picture.Open(path)) return NotReadable(reader, path, picture.Reason());
+    // The decoder's own size, which the header may not have told truly, is bounded again
+    // before a pixel is decoded.
     const int width = picture.Width();
     const int height = picture.Height();
     std::unique_ptr<unsigned char[]> pixels(

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, decoded by the system: a PNG with an alpha channel, a JPEG whose
-# EXIF orientation turns it a quarter round, a BMP and a TIFF, each shown upright and centred
-# on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
+# EXIF orientation turns it a quarter round, a BMP, a TIFF and an icon, each shown upright and
+# centred on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
 # read, and a JPEG and a PNG of a few kilobytes that declare huge sizes are refused by their
 # headers: each message is drawn, nothing crashes, and the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"

@@ -68,7 +68,8 @@ TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
     const std::string notGif = WriteTempFile("text.gif", {'h', 'e', 'l', 'l', 'o', '!', '!'});
     const Case cases[] = {
         {missing, "Cant open GIF :\n" + missing},
-        {notGif, "Error, " + notGif + " is not a picture that can be read"},
+        {notGif, "Error, " + notGif + " is not a picture that can be read\n"
+                 "The stand-in reads only uncompressed 24-bit BMP."},
         {"", "No Name Given"},
     };
     for (const Case& c : cases) {
