@@ -24,6 +24,14 @@ bool ReadHeader(const std::string& path, DeclaredPicture& declared)
     return true;
 }
 
+// Whether the size shown is the one the header declared, perhaps turned a quarter round.
+bool IsDeclaredSize(const DeclaredPicture& declared, int width, int height)
+{
+    const uint64_t w = uint64_t(width), h = uint64_t(height);
+    return (declared.width == w && declared.height == h) ||
+           (declared.width == h && declared.height == w);
+}
+
 unsigned char* NotReadable(CGifReader& reader, const std::string& path, const std::string& reason)
 {
     reader.m_strError = "Error, " + path + " is not a picture that can be read";
@@ -50,14 +58,16 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWi
     }
     fw::SystemPicture picture;
     if (!picture.Open(path)) return NotReadable(reader, path, picture.Reason());
-    // The decoder's own size, which the header may not have told truly, is bounded again
-    // before a pixel is decoded.
+    // The decoder's own size is bounded again before a pixel is decoded. When it is the header's,
+    // its frame was counted before the opening, which may have taken it already: counted again,
+    // the frame would leave a 32-bit program no room for the buffers.
     const int width = picture.Width();
     const int height = picture.Height();
+    const bool fits = IsDeclaredSize(declared, width, height)
+                          ? PictureFits(width, height)
+                          : SystemPictureFits(uint64_t(width), uint64_t(height));
     std::unique_ptr<unsigned char[]> pixels(
-        SystemPictureFits(uint64_t(width), uint64_t(height))
-            ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3]
-            : nullptr);
+        fits ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3] : nullptr);
     if (!pixels) {
         reader.m_strError = kOutOfMemory;
         return nullptr;
