@@ -17,7 +17,8 @@ bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel)
     const uint64_t buffer = pixels * 3;
     const uint64_t stride = (row + 3) / 4 * 4;
     const uint64_t padded = stride == row ? 0 : stride * height;
-    return 2 * buffer + padded + frame <= fw::AvailablePhysicalMemory() / 2;
+    return 2 * buffer + padded + frame <= fw::AvailablePhysicalMemory() / 2 &&
+           fw::AddressSpaceHolds({buffer, buffer, padded, frame, kRoomForTheShow});
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ bool ReadHeader(const std::string& path, DeclaredPicture& declared)
     return true;
 }
 
+// Whether the size shown is the one the header declared, perhaps turned a quarter round.
+bool IsDeclaredSize(const DeclaredPicture& declared, int width, int height)
+{
+    const uint64_t w = uint64_t(width), h = uint64_t(height);
+    return (declared.width == w && declared.height == h) ||
+           (declared.width == h && declared.height == w);
+}
+
 // The system's reason is drawn as a sentence of ours, with its full stop.
 unsigned char* NotReadable(CGifReader& reader, const std::string& path, const std::string& reason)
 {
@@ -43,20 +51,27 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWi
     // A file that does not open, and a GIF, get the GIF reader's own words.
     if (!ReadHeader(path, declared) || declared.kind == PictureKind::kGif)
         return reader.GIFRead(path, pWidth, pHeight);
-    if (declared.width == 0) return NotReadable(reader, path, "");   // no kind, or no size
-    // Before the decoder opens it: the opening itself takes the whole frame.
-    if (!SystemPictureFits(declared.width, declared.height)) {
-        reader.m_strError = kOutOfMemory;
-        return nullptr;
+    // The kinds the header check knows are bounded by it before the decoder opens them: the
+    // opening itself may take the whole frame. Any other kind the system may still read.
+    if (declared.kind != PictureKind::kNone) {
+        if (declared.width == 0) return NotReadable(reader, path, "");   // no size
+        if (!SystemPictureFits(declared.width, declared.height)) {
+            reader.m_strError = kOutOfMemory;
+            return nullptr;
+        }
     }
     fw::SystemPicture picture;
     if (!picture.Open(path)) return NotReadable(reader, path, picture.Reason());
+    // The decoder's own size is bounded again before a pixel is decoded. When it is the header's,
+    // its frame was counted before the opening, which may have taken it already: counted again,
+    // the frame would leave a 32-bit program no room for the buffers.
     const int width = picture.Width();
     const int height = picture.Height();
+    const bool fits = IsDeclaredSize(declared, width, height)
+                          ? PictureFits(width, height)
+                          : SystemPictureFits(uint64_t(width), uint64_t(height));
     std::unique_ptr<unsigned char[]> pixels(
-        SystemPictureFits(uint64_t(width), uint64_t(height))
-            ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3]
-            : nullptr);
+        fits ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3] : nullptr);
     if (!pixels) {
         reader.m_strError = kOutOfMemory;
         return nullptr;

@@ -1,5 +1,6 @@
 // The picture the saver shows, of any kind: a GIF by the program's own reader; a JPEG, PNG, BMP
-// or TIFF, told by its first bytes, by the system's decoder once its header's size fits.
+// or TIFF, told by its first bytes, by the system's decoder once its header's size fits; any
+// other file by the system's decoder, which tells whether it can read it.
 #pragma once
 #include "image/gif_reader.h"
 

@@ -70,15 +70,18 @@ void CSaverWnd::ShowWorkIfShowing()
 }
 
 // Pauses for m_nDelay ms without letting a message through, but sleeps instead of spinning and
-// ends as soon as something waits, so the next step's pump answers input at once. The unsigned
-// difference keeps the length right when the tick count wraps.
+// ends as soon as something waits, so the next step's pump answers input at once, or a stop is
+// asked: a window gone without a message (a preview's, with its host) would leave nothing to
+// wake it. The look at the queue comes first, since it may run a message sent from another
+// thread, which can ask for the stop. The unsigned difference keeps the length right when the
+// tick count wraps.
 void CSaverWnd::BusyWait()
 {
     const DWORD delay = (DWORD)m_nDelay;
     const DWORD start = fw::TickCount();
     for (;;) {
         const DWORD elapsed = fw::TickCount() - start;
-        if (elapsed >= delay || fw::MessageWaiting())
+        if (elapsed >= delay || fw::MessageWaiting() || m_bStop)
             return;
         fw::WaitForMessage(m_hHost ? std::min(delay - elapsed, kHostLookMs) : delay - elapsed);
         EndIfHostGone();

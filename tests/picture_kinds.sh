@@ -32,4 +32,7 @@ each_picture_kind() {
   "$check" bmp "$work/rose.bmp" "$work/rose.png" 0
   convert "$work/rose.png" -compress lzw "$work/rose.tif"
   "$check" tiff "$work/rose.tif" "$work/rose.png" 0
+  # A kind that the header check does not know goes to the system's decoder all the same.
+  convert "$work/rose.png" ICO:"$work/rose.ico"
+  "$check" ico "$work/rose.ico" "$work/rose.png" 0
 }

@@ -17,6 +17,7 @@ void Reset()
 {
     State() = Desktop();
     SetAvailableMemory(kDefaultAvailableMemory);
+    SetFreeAddressPieces({});
 }
 
 std::vector<std::string>& MessageBoxes()

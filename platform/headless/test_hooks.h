@@ -87,6 +87,11 @@ struct Desktop {
     std::map<std::string, std::map<std::string, ProfileValue>> profile;  // key -> name -> value
     std::vector<std::string> profileLog;                                // "read Delay", "write Delay"
 
+    // When not 0, the stand-in decoder opens every file and gives it this size, whatever the
+    // file holds: a decoder that tells another size than the header, or reads another kind.
+    int decoderWidth = 0;
+    int decoderHeight = 0;
+
     std::vector<std::string> messageBoxes;
     std::vector<Drawing> drawings;
     bool keepDibBits = true;              // benchmarks turn the pixel copies off

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, decoded by the system: a PNG with an alpha channel, a JPEG whose
-# EXIF orientation turns it a quarter round, a BMP and a TIFF, each shown upright and centred
-# on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
+# EXIF orientation turns it a quarter round, a BMP, a TIFF and an icon, each shown upright and
+# centred on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
 # read, and a JPEG and a PNG of a few kilobytes that declare huge sizes are refused by their
 # headers: each message is drawn, nothing crashes, and the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"
@@ -110,4 +110,36 @@ PY
 note "huge.jpg of $(stat -c %s "$drive/huge.jpg") bytes, huge.png of $(stat -c %s "$drive/huge.png")"
 expect_message huge-jpeg 'C:\huge.jpg' 'Out of Memory in GIFRead'
 expect_message huge-png 'C:\huge.png' 'Out of Memory in GIFRead'
+
+# Flat grey PNGs of a few hundred kilobytes: 16000 x 16000 takes 768 MB a buffer, and shows in
+# the 32-bit program as in the 64-bit one; 24000 x 24000, whose two buffers of 1.7 GB no 32-bit
+# address space holds, gets the bound's message there (only its first rows are written: it is
+# refused before they are read).
+python3 - "$drive" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+def grey_png(path, size, rows):
+    z = zlib.compressobj(9)
+    row = b"\0" + b"\x80" * size
+    data = b"".join(z.compress(row) for _ in range(rows)) + z.flush()
+    open(path, "wb").write(b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 0, 0, 0, 0))
+        + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+grey_png(sys.argv[1] + "/16000.png", 16000, 16000)
+grey_png(sys.argv[1] + "/24000.png", 24000, 8)
+PY
+only_wipe 'C:\16000.png'
+start_show 16000
+# The wipe reveals the blue channel first: 128 at the top of the screen, where no message is.
+grey_shown() { [ "$(convert "$1" -format '%[fx:int(255 * p{512,10}.b + 0.5)]' info:)" = 128 ]; }
+seen=""
+wait_screen pictures-16000 120 grey_shown >/dev/null && seen=1
+end_show 16000
+grep -q '^exit 0 ' "$work/16000.log" || fail "the run on the 16000 x 16000 picture did not exit 0"
+[ -n "$seen" ] || fail "the 16000 x 16000 picture is not shown"
+note "16000 x 16000 PNG shown"
+case $SCR_UNIX in
+  */win32/*) expect_message 24000 'C:\24000.png' 'Out of Memory in GIFRead' ;;
+esac
 echo "ok"

@@ -72,6 +72,23 @@ driver orphan "$SCR" | tee "$SHOTS/orphan.out"
 grep -q '^preview [0-9]* in host' "$SHOTS/orphan.out" || fail "no preview in the host"
 grep -qE '^exit 0 after [0-9]+ ms$' "$SHOTS/orphan.out" || fail "the orphaned preview did not end with code 0"
 
+note "/p <handle> ends with its host's program however long its pause"
+# Wipe pauses a minute after its first column; a Delay of 0xFFFFFFFF, which no dialog stores,
+# about 49 days. Under Wine the preview's window goes with its host, and no message wakes it.
+for delay in 60000 4294967295; do
+  quiet_settings
+  reg_set_dword DoWipe 1
+  reg_set_dword Granularity 0
+  reg_set_dword Delay $delay
+  out=$SHOTS/orphan-$delay.out
+  driver orphan "$SCR" >"$out"
+  took=$(sed -n 's/^exit 0 after \([0-9]*\) ms$/\1/p' "$out")
+  [ -n "$took" ] || { cat "$out"; fail "Delay $delay: the orphaned preview did not end with code 0"; }
+  note "Delay $delay: the preview ended $took ms after its host"
+  # The bound is 300 ms; a busy machine is given more, but far less than any pause.
+  [ "$took" -lt 5000 ] || fail "Delay $delay: the preview took $took ms to end"
+done
+
 note "a picture whose read takes seconds: the window is black meanwhile, and a key ends the run at once"
 # 8000 x 8000 pixels of one grey in a few kilobytes; the system's decoder takes seconds for it.
 python3 - "$drive_c/slow.png" <<'PY'

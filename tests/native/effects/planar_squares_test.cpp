@@ -78,7 +78,8 @@ TEST_F(PlanarSquaresTest, EachChannelStartsAtItsCornerOfItsOwnGrid)
 }
 
 // A close handled in the red step's pump: green and blue then return at once, the cycle still
-// counts (a pause, no presentation), and nothing more is presented.
+// counts (neither a presentation nor a pause: no pause outlives a stop), and nothing more is
+// presented.
 TEST_F(PlanarSquaresTest, StopInAPumpEndsTheCycleWithoutPresenting)
 {
     auto wnd = MakeWindow();
@@ -94,7 +95,7 @@ TEST_F(PlanarSquaresTest, StopInAPumpEndsTheCycleWithoutPresenting)
     EXPECT_TRUE(wnd->m_bStop);
     EXPECT_EQ(wnd->m_nPumpCalls, 4u);
     EXPECT_EQ(Presentations(), 1);
-    EXPECT_EQ(State().waits.size(), 2u);
+    EXPECT_EQ(State().waits.size(), 1u);
 }
 
 int g_recordsDeleted = 0;

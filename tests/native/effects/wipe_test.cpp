@@ -156,7 +156,7 @@ TEST_F(WipeTest, StopInAColumnsPumpLeavesThatColumnAndPresentsNoMore)
             expected = snapshots_[stopAfter - 1];
         EXPECT_EQ(Bytes(w->m_pWork, *w), expected);
         EXPECT_EQ(Presentations(), (size_t)stopAfter);
-        EXPECT_EQ(State().waits.size(), (size_t)stopAfter + 1);   // the stopped column's pause
+        EXPECT_EQ(State().waits.size(), (size_t)stopAfter);   // none in the stopped column
     }
 }
 

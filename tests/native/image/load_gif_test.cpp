@@ -72,7 +72,8 @@ TEST_F(LoadGifTest, FailedReadKeepsTheMessageOpensNoBoxAndLeavesNoImage)
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {missing, "Cant open GIF :\n" + missing},
-        {notGif, "Error, " + notGif + " is not a picture that can be read."},
+        {notGif, "Error, " + notGif + " is not a picture that can be read.\n"
+                 "The stand-in reads only uncompressed 24-bit BMP."},
         {fifo, "Error, " + fifo + " is not a picture that can be read."},
         {"", "No Name Given"},
     };

@@ -280,7 +280,8 @@ TEST_F(FolderShowTest, WithNoPictureToShowTheFolderSaysWhy)
         std::string folder, message;
     } cases[] = {
         {empty, "No pictures in " + empty + "."},
-        {damaged, "Error, " + damaged + "/only.jpg is not a picture that can be read."},
+        {damaged, "Error, " + damaged + "/only.jpg is not a picture that can be read.\n"
+                  "The stand-in reads only uncompressed 24-bit BMP."},
         {empty + "/gone", "Cant open GIF :\n" + empty + "/gone"},   // no folder: a missing file
     };
     for (const Case& c : cases) {

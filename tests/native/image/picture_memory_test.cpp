@@ -1,5 +1,6 @@
 // The size bound follows the memory the machine has now: a picture whose two buffers would take
-// more than half of it is refused with the reader's out-of-memory message.
+// more than half of it, or that the address space cannot hold, is refused with the reader's
+// out-of-memory message.
 #include "gif_fixture.h"
 #include "image/gif_reader.h"
 #include "image/picture_memory.h"
@@ -15,7 +16,11 @@ namespace {
 
 class PictureMemoryTest : public ::testing::Test {
 protected:
-    ~PictureMemoryTest() override { fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory); }
+    ~PictureMemoryTest() override
+    {
+        fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory);
+        fw::headless::SetFreeAddressPieces({});
+    }
 };
 
 std::string Picture(int width)
@@ -51,6 +56,51 @@ TEST_F(PictureMemoryTest, RefusedWhenItsBuffersExceedHalfOfWhatIsAvailable)
             EXPECT_EQ(width, -1);
         }
     }
+}
+
+// Plenty of memory, little address space: each buffer of 18,000 bytes needs a free piece that
+// holds it whole, beside the room the rest of the show takes; two pieces may share the buffers.
+TEST_F(PictureMemoryTest, RefusedWhenTheAddressSpaceCannotHoldItsBuffers)
+{
+    const uint64_t room = kRoomForTheShow;
+    struct Case {
+        std::vector<uint64_t> pieces;
+        bool shows;
+    } cases[] = {
+        {{room + 36'000}, true},
+        {{room + 35'999}, false},
+        {{room, 18'000, 18'000}, true},
+        {{room, 18'000, 17'999}, false},
+        {{room - 1, 1'000'000}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = Picture(100);
+        fw::headless::SetFreeAddressPieces(c.pieces);
+        CGifReader reader;
+        int width = -1, height = -1;
+        std::unique_ptr<unsigned char[]> pixels(reader.GIFRead(path, &width, &height));
+        EXPECT_EQ(pixels != nullptr, c.shows) << c.pieces.back();
+        if (!c.shows) {
+            EXPECT_EQ(reader.m_strError, "Out of Memory in GIFRead");
+        }
+    }
+}
+
+// A 32-bit program marked large-address-aware, as its address space looks under Wine: pieces of
+// 1883, 1007, 598 and 343 MB. 16000 x 16000 fits (768 MB twice, and the decoder's frame of
+// 1 GB); 24000 x 24000 (1.7 GB twice) does not, nor does 13500 x 13500 (547 MB twice) in the
+// pieces of 598, 497 and 343 MB that the 2 GB of a program without the mark leave.
+TEST_F(PictureMemoryTest, AThirtyTwoBitAddressSpaceBoundsThePicture)
+{
+    const uint64_t mb = 1 << 20;
+    const std::vector<uint64_t> wide = {1883 * mb, 1007 * mb, 598 * mb, 343 * mb};
+    fw::headless::SetAvailableMemory(uint64_t(32) << 30);
+    fw::headless::SetFreeAddressPieces(wide);
+    EXPECT_TRUE(SystemPictureFits(16000, 16000));
+    EXPECT_FALSE(SystemPictureFits(24000, 24000));
+    EXPECT_TRUE(PictureFits(13500, 13500));
+    fw::headless::SetFreeAddressPieces({598 * mb, 497 * mb, 343 * mb});
+    EXPECT_FALSE(PictureFits(13500, 13500));
 }
 
 // 65535 x 21845 declared by a tiny file: 4.3 GB a buffer, refused on a machine of 8 GB before

@@ -10,6 +10,7 @@
 
 using namespace gif_fixture;
 using namespace picture_fixture;
+using fw::headless::State;
 
 namespace {
 
@@ -44,6 +45,18 @@ Read ReadFile(const std::string& path)
     r.pixels.reset(ReadPicture(reader, path, &r.width, &r.height));
     r.error = reader.m_strError;
     return r;
+}
+
+const char kStandIn[] = "The stand-in reads only uncompressed 24-bit BMP.";
+
+// An icon of one pixel, a kind the header check does not know: the directory, its one entry,
+// and the entry's bitmap of twice the icon's height (colours, then the mask).
+Bytes OnePixelIcon()
+{
+    const Bytes bitmap = Le(40, 4) + Le(1, 4) + Le(2, 4) + Le(1, 2) + Le(32, 2) + Bytes(24, 0) +
+                         Bytes{1, 2, 3, 255} + Bytes(4, 0);
+    return Le(0, 2) + Le(1, 2) + Le(1, 2) + Bytes{1, 1, 0, 0} + Le(1, 2) + Le(32, 2) +
+           Le(bitmap.size(), 4) + Le(22, 4) + bitmap;
 }
 
 std::string NotAPicture(const std::string& path, const std::string& reason = "")
@@ -82,8 +95,8 @@ TEST_F(ReadPictureTest, TheFirstBytesChooseTheReader)
 }
 
 // A GIF, and a file that does not open, keep the GIF reader's messages; anything else that
-// cannot be read says so in its own words, with the system's reason when the system was asked.
-// No sizes are written.
+// cannot be read says so in its own words, with the system's reason when the system was asked:
+// every file of a kind the header check does not know is given to it. No sizes are written.
 TEST_F(ReadPictureTest, EachFailureSaysWhyInItsOwnTerms)
 {
     const Bytes frameless = Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xDA, 0, 2, 0xFF, 0xD9};
@@ -100,14 +113,14 @@ TEST_F(ReadPictureTest, EachFailureSaysWhyInItsOwnTerms)
         Bytes data;
         std::string reason;   // the system's, or none when the system is never asked
     } files[] = {
-        {"text.jpg", Text("just some text\n"), ""},
-        {"text.gif", Text("hello!!"), ""},
-        {"empty.png", {}, ""},
-        {"image.ppm", Text("P6 1 1 255\n") + Bytes{1, 2, 3}, ""},
+        {"text.jpg", Text("just some text\n"), kStandIn},
+        {"text.gif", Text("hello!!"), kStandIn},
+        {"empty.png", {}, kStandIn},
+        {"image.ppm", Text("P6 1 1 255\n") + Bytes{1, 2, 3}, kStandIn},
         {"no-frame.jpg", frameless, ""},
         {"width0.png", pngWidth0, ""},
-        {"stand-in.png", png, "The stand-in reads only uncompressed 24-bit BMP."},
-        {"core.bmp", coreBmp, "The stand-in reads only uncompressed 24-bit BMP."},
+        {"stand-in.png", png, kStandIn},
+        {"core.bmp", coreBmp, kStandIn},
         {"cut.bmp", bmpCut, "The pixel data is cut short."},
     };
     std::vector<std::pair<std::string, std::string>> cases = {
@@ -163,6 +176,24 @@ TEST_F(ReadPictureTest, AHugeDeclaredSizeNeverReachesTheDecoder)
         Read r = ReadFile(WriteTempFile(name, data));
         EXPECT_EQ(r.pixels, nullptr) << name;
         EXPECT_EQ(r.error, "Out of Memory in GIFRead") << name;
+    }
+}
+
+// An icon goes to the system's decoder, which here cannot read it; and the size the decoder
+// tells is bounded before a pixel is decoded, for a kind the header check does not know as for
+// a BMP whose header said less: 1000 x 1000 pixels need some 20 MB, the 2 x 3 BMP 168 bytes.
+TEST_F(ReadPictureTest, TheDecoderReadsEveryOtherKindWithinTheBound)
+{
+    const std::string icon = WriteTempFile("one.ico", OnePixelIcon());
+    EXPECT_EQ(ReadFile(icon).error, NotAPicture(icon, kStandIn));
+
+    const std::string bmp = WriteTempFile("small.bmp", Bmp24(2, 3, SixColoursRgb()));
+    fw::headless::SetAvailableMemory(1 << 20);
+    State().decoderWidth = State().decoderHeight = 1000;
+    for (const std::string& path : {icon, bmp}) {
+        Read r = ReadFile(path);
+        EXPECT_EQ(r.pixels, nullptr) << path;
+        EXPECT_EQ(r.error, "Out of Memory in GIFRead") << path;
     }
 }
 

@@ -87,19 +87,34 @@ TEST_F(LifecycleTest, ParentDestroyedInsideTheShowEndsItTheSameWay)
     EXPECT_EQ(app_->m_nExitCode, 0);
 }
 
-// The host's program ends without destroying its children: the preview finds its parent gone
-// within a tenth of a second, in a show, in a show with nothing to draw, and while it still
-// waits for its picture; it then ends as if closed.
+// The host's program ends without destroying its children, and perhaps takes the preview's
+// window with it without a message (as Wine does): the preview ends within 300 ms whatever its
+// state, in a pause of any length, in a show with nothing to draw, in every style and while it
+// still waits for its picture; a window still there ends as if closed.
 TEST_F(LifecycleTest, APreviewWhoseHostIsGoneEnds)
 {
+    BOOL CSaverWnd::* const wipe = &CSaverWnd::m_bDoWipe;
     struct Case {
         const char* name;
-        bool drawing;   // Wipe on, with pauses of 5 s
+        BOOL CSaverWnd::* style;   // the one style on, or none
+        int delay;
         bool readHeld;
+        bool windowDropped;   // the preview's window goes with its host, without a message
     } cases[] = {
-        {"in a show", true, false},
-        {"with nothing to draw", false, false},
-        {"while the picture is read", true, true},
+        {"in a show", wipe, 5000, false, false},
+        {"with nothing to draw", nullptr, 5000, false, false},
+        {"while the picture is read", wipe, 5000, true, false},
+        {"dropped, no pause", wipe, 0, false, true},
+        {"dropped, pauses of 300 ms", wipe, 300, false, true},
+        {"dropped, pauses of a minute", wipe, 60000, false, true},
+        {"dropped, a negative pause", wipe, -1, false, true},
+        {"dropped, with nothing to draw", nullptr, 60000, false, true},
+        {"dropped while the picture is read", wipe, 60000, true, true},
+        {"dropped in Tessell", &CSaverWnd::m_bDoTessell, 60000, false, true},
+        {"dropped in Squares", &CSaverWnd::m_bDoSquare, 60000, false, true},
+        {"dropped in 3 Color Squares", &CSaverWnd::m_bDoPlanarSquare, 60000, false, true},
+        {"dropped in Triangles", &CSaverWnd::m_bDoTriangles, 60000, false, true},
+        {"dropped in 3-Color Triangles", &CSaverWnd::m_bDoPlanarTriangles, 60000, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,26 +122,52 @@ TEST_F(LifecycleTest, APreviewWhoseHostIsGoneEnds)
         State().quitPending = false;
         State().holdJobs = c.readHeld;
         State().waits.clear();
+        State().ticksPerRead = 1;   // time passes in a show without pauses too
         CountedWnd* wnd = StartPreview(!c.readHeld);
-        wnd->m_bDoWipe = c.drawing;
-        wnd->m_nDelay = 5000;
+        wnd->m_bDoWipe = FALSE;
+        if (c.style)
+            wnd->*c.style = TRUE;
+        wnd->m_nDelay = c.delay;
         const HWND hwnd = wnd->m_hWnd, parent = wnd->parent;
-        size_t goneAt = 0;
+        // The host goes at the 40th wait or presentation, whichever the show makes.
+        int events = 0;
+        DWORD goneAt = 0;
+        bool forced = false;
+        auto event = [&] {
+            if (++events != 40)
+                return;
+            State().windows[parent].alive = false;
+            if (c.windowDropped)
+                State().windows[hwnd].alive = false;
+            goneAt = State().ticks;
+        };
+        State().onWindowDCReleased = event;
         State().onWait = [&](DWORD ms) {
             State().ticks += ms;
-            if (State().waits.size() == 40) {
-                State().windows[parent].alive = false;   // its children are left as they are
-                goneAt = State().ticks;
-            }
-            if (State().waits.size() == 2000)   // a preview that never notices
+            event();
+            // A preview that never notices, or a pause that outlives the stop: a message wakes
+            // it and the stop is forced, so that the case fails rather than runs for ever.
+            if (goneAt > 0 && State().ticks - goneAt > 1000 && !forced) {
+                forced = true;
                 State().queue.push_back({hwnd, WM_CLOSE, 0, 0});
+                if (CountedWnd::destroyed == 0)
+                    wnd->SetStop(TRUE);
+            }
         };
         RunLoop();
         State().onWait = nullptr;
+        State().onWindowDCReleased = nullptr;
+        State().ticksPerRead = 0;
         ASSERT_GT(goneAt, 0u);
-        EXPECT_LE(State().ticks - goneAt, 110u);
+        EXPECT_LE(State().ticks - goneAt, 300u);
         EXPECT_FALSE(fw::IsWindowHandle(hwnd));
-        EXPECT_EQ(CountedWnd::destroyed, 1);
+        if (c.windowDropped) {
+            EXPECT_EQ(CountedWnd::destroyed, 0);   // no message came to end it
+            app_->m_pMainWnd = nullptr;
+            delete wnd;
+        } else {
+            EXPECT_EQ(CountedWnd::destroyed, 1);
+        }
         EXPECT_EQ(app_->m_nExitCode, 0);
         State().heldJobs.clear();
     }

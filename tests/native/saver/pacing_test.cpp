@@ -35,7 +35,8 @@ TEST_F(PacingTest, StepCounterPresentsAndPausesOncePerGranularityPlusOneSteps)
     }
 }
 
-TEST_F(PacingTest, StepCounterPausesEvenWhenThePresentationIsSkipped)
+// Once a stop is asked, or the window is gone, a step neither presents nor pauses.
+TEST_F(PacingTest, StepCounterNeitherPresentsNorPausesOnceStopped)
 {
     for (bool destroy : {false, true}) {
         auto wnd = MakeWindow(32, 32);
@@ -48,11 +49,13 @@ TEST_F(PacingTest, StepCounterPausesEvenWhenThePresentationIsSkipped)
             wnd->m_bStop = TRUE;
         State().drawings.clear();
         State().waits.clear();
+        const DWORD ticks = State().ticks;
         int counter = 0;
         for (int i = 0; i < 3; ++i)
             wnd->CountStep(counter);
         EXPECT_EQ(Presentations(), 0u) << destroy;
-        EXPECT_EQ(State().waits.size(), 3u) << destroy;
+        EXPECT_TRUE(State().waits.empty()) << destroy;
+        EXPECT_EQ(State().ticks, ticks) << destroy;
         EXPECT_EQ(counter, 0);
     }
 }
@@ -121,6 +124,30 @@ TEST_F(PacingTest, ZeroDelayReturnsAtOnce)
     wnd->BusyWait();
     EXPECT_TRUE(State().waits.empty());
     EXPECT_EQ(State().ticks, 1000u);
+}
+
+// A stop asked while the pause sleeps (a message sent from another thread, handled as the queue
+// is looked at, or the preview's host found gone) ends the pause at its next wake, however long
+// the delay: no pause outlives a stop.
+TEST_F(PacingTest, AStopEndsThePauseAtItsNextWake)
+{
+    for (int delay : {300, 60000, -1}) {
+        SCOPED_TRACE(delay);
+        auto wnd = MakeWindow(32, 32);
+        wnd->m_nDelay = delay;
+        State().ticks = 500;
+        State().waits.clear();
+        CSaverWnd* pWnd = wnd.get();
+        State().onWait = [pWnd](DWORD) {
+            State().ticks += 3;
+            if (pWnd->m_bStop)   // a pause that went on: a message ends it, so the case fails
+                State().queue.push_back({pWnd->m_hWnd, WM_PAINT, 0, 0});
+            pWnd->SetStop(TRUE);
+        };
+        wnd->BusyWait();
+        EXPECT_EQ(State().waits.size(), 1u);
+        EXPECT_EQ(State().ticks, 503u);
+    }
 }
 
 // Input ends even the longest pause, a negative stored delay included, and the pause itself
