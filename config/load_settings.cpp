@@ -21,4 +21,5 @@ void CSaverWnd::LoadSettings()
     m_bEraseTriangles = app.GetProfileInt(section, "EraseTriangles", kDefaultStyleOn, kRead);
     m_nGranularity = app.GetProfileInt(section, "Granularity", kDefaultGranularity, kRead);
     m_strGifName = app.GetProfileString(section, "GIFName", kDefaultGifName, kRead);
+    m_nFitMode = app.GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
 }
