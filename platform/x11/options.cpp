@@ -24,6 +24,13 @@ const StyleOption kStyles[] = {
     {"erase-triangles", "EraseTriangles", "erasing style Triangles"},
 };
 
+// The picture's size, the stored FitMode's values.
+const StyleOption kSizes[] = {
+    {"own-size", "0", "at its own size, shrunk to the height when taller"},
+    {"fit", "1", "enlarged or shrunk to fit the screen whole"},
+    {"fill", "2", "enlarged or shrunk to cover the screen, cut at the edges"},
+};
+
 struct NumberOption {
     const char* option;
     const char* value;
@@ -47,6 +54,24 @@ bool TakeStyle(const std::string& name, Launch& launch)
     for (const StyleOption& s : kStyles)
         if (style == s.option) {
             launch.settings.emplace_back(s.value, off ? "0" : "1");
+            return true;
+        }
+    return false;
+}
+
+// One line of the usage text: the option, then what it does.
+std::string OptionLine(const char* option, const char* what)
+{
+    std::string line = std::string("  -") + option;
+    line.resize(23, ' ');
+    return line + what + "\n";
+}
+
+bool TakeSize(const std::string& name, Launch& launch)
+{
+    for (const StyleOption& s : kSizes)
+        if (name == s.option) {
+            launch.settings.emplace_back("FitMode", s.value);
             return true;
         }
     return false;
@@ -108,7 +133,7 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
         } else if (name == "picture") {
             const std::string path = value();
             launch.settings.emplace_back("GIFName", path);
-        } else if (TakeStyle(name, launch)) {
+        } else if (TakeStyle(name, launch) || TakeSize(name, launch)) {
         } else {
             bool number = false;
             for (const NumberOption& n : kNumbers)
@@ -154,12 +179,12 @@ std::string UsageText(const std::string& program)
         "                       whose pictures are shown one per showing\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
         "  -granularity N       effect steps between presentations (50)\n"
-        "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
-    for (const StyleOption& s : kStyles) {
-        std::string name = std::string("  -") + s.option;
-        name.resize(23, ' ');
-        text += name + s.what + "\n";
-    }
+        "  The picture's size, one of:\n";
+    for (const StyleOption& s : kSizes)
+        text += OptionLine(s.option, s.what);
+    text += "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
+    for (const StyleOption& s : kStyles)
+        text += OptionLine(s.option, s.what);
     text += "\n  -help                this text\n";
     return text;
 }
