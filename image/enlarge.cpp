@@ -28,34 +28,50 @@ std::unique_ptr<Tap[]> Taps(int n, int m)
     return taps;
 }
 
+// A source row enlarged across, each value 256 times its own.
+void Across(const unsigned char* row, const Tap* taps, int newWidth, uint16_t* out)
+{
+    for (int x = 0; x < newWidth; ++x, out += 3) {
+        const unsigned char* p0 = row + size_t(taps[x].a) * 3;
+        const unsigned char* p1 = row + size_t(taps[x].b) * 3;
+        const uint32_t w1 = taps[x].weight, w0 = 256 - w1;
+        out[0] = uint16_t(p0[0] * w0 + p1[0] * w1);
+        out[1] = uint16_t(p0[1] * w0 + p1[1] * w1);
+        out[2] = uint16_t(p0[2] * w0 + p1[2] * w1);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<unsigned char[]> EnlargePicture(const unsigned char* pixels, int width, int height,
                                                 int newWidth, int newHeight)
 {
-    const size_t row = size_t(width) * 3;
-    std::unique_ptr<unsigned char[]> out(new (std::nothrow)
-                                             unsigned char[size_t(newWidth) * size_t(newHeight) * 3]);
-    std::unique_ptr<uint16_t[]> blended(new (std::nothrow) uint16_t[row]);
-    const std::unique_ptr<Tap[]> across = Taps(width, newWidth);
-    const std::unique_ptr<Tap[]> down = Taps(height, newHeight);
-    if (!out || !blended || !across || !down)
+    const size_t row = size_t(width) * 3, newRow = size_t(newWidth) * 3;
+    std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[newRow * size_t(newHeight)]);
+    // Each source row is enlarged across once, into the slot of its parity: the two rows an
+    // output row blends are neighbours, and they come in order.
+    std::unique_ptr<uint16_t[]> across(new (std::nothrow) uint16_t[newRow * 2]);
+    const std::unique_ptr<Tap[]> columns = Taps(width, newWidth);
+    const std::unique_ptr<Tap[]> rows = Taps(height, newHeight);
+    if (!out || !across || !columns || !rows)
         return nullptr;
-    unsigned char* o = out.get();
-    for (int y = 0; y < newHeight; ++y) {
-        // The two rows blended first, at 256 times the value, then the columns of that row.
-        const Tap& t = down[size_t(y)];
-        const unsigned char* r0 = pixels + size_t(t.a) * row;
-        const unsigned char* r1 = pixels + size_t(t.b) * row;
-        for (size_t i = 0; i < row; ++i)
-            blended[i] = uint16_t(r0[i] * (256 - t.weight) + r1[i] * t.weight);
-        for (int x = 0; x < newWidth; ++x) {
-            const Tap& s = across[size_t(x)];
-            const uint16_t* p0 = &blended[size_t(s.a) * 3];
-            const uint16_t* p1 = &blended[size_t(s.b) * 3];
-            for (int c = 0; c < 3; ++c)
-                *o++ = (unsigned char)((p0[c] * (256 - s.weight) + p1[c] * s.weight + 32768) >> 16);
+    int held[2] = {-1, -1};
+    auto sourceRow = [&](int y) {
+        uint16_t* slot = &across[newRow * size_t(y & 1)];
+        if (held[y & 1] != y) {
+            Across(pixels + size_t(y) * row, columns.get(), newWidth, slot);
+            held[y & 1] = y;
         }
+        return slot;
+    };
+    unsigned char* o = out.get();
+    for (int y = 0; y < newHeight; ++y, o += newRow) {
+        const Tap& t = rows[size_t(y)];
+        const uint16_t* r0 = sourceRow(t.a);
+        const uint16_t* r1 = sourceRow(t.b);
+        const uint32_t w1 = t.weight, w0 = 256 - w1;
+        for (size_t i = 0; i < newRow; ++i)
+            o[i] = (unsigned char)((r0[i] * w0 + r1[i] * w1 + 32768) >> 16);
     }
     return out;
 }
