@@ -21,7 +21,8 @@ std::unique_ptr<Tap[]> Taps(int n, int m)
     if (!taps)
         return taps;
     for (int i = 0; i < m; ++i) {
-        const int64_t at = std::max<int64_t>((int64_t(2 * i + 1) * n * 256) / (int64_t(2) * m) - 128, 0);
+        const int64_t centre = int64_t(2 * i + 1) * n * 256 / (int64_t(2) * m) - 128;
+        const int64_t at = std::max<int64_t>(centre, 0);
         const int a = int(std::min<int64_t>(at >> 8, n - 1));
         taps[size_t(i)] = {a, std::min(a + 1, n - 1), a == n - 1 ? 0u : uint32_t(at & 255)};
     }
@@ -47,7 +48,8 @@ std::unique_ptr<unsigned char[]> EnlargePicture(const unsigned char* pixels, int
                                                 int newWidth, int newHeight)
 {
     const size_t row = size_t(width) * 3, newRow = size_t(newWidth) * 3;
-    std::unique_ptr<unsigned char[]> out(new (std::nothrow) unsigned char[newRow * size_t(newHeight)]);
+    std::unique_ptr<unsigned char[]> out(new (std::nothrow)
+                                             unsigned char[newRow * size_t(newHeight)]);
     // Each source row is enlarged across once, into the slot of its parity: the two rows an
     // output row blends are neighbours, and they come in order.
     std::unique_ptr<uint16_t[]> across(new (std::nothrow) uint16_t[newRow * 2]);

@@ -28,7 +28,8 @@ void CSaverWnd::PlacePicture()
     }
     if ((width == m_nWidth && height == m_nHeight) || !PictureFits(width, height))
         return;
-    std::unique_ptr<unsigned char[]> image = EnlargePicture(m_pImage, m_nWidth, m_nHeight, width, height);
+    std::unique_ptr<unsigned char[]> image =
+        EnlargePicture(m_pImage, m_nWidth, m_nHeight, width, height);
     const size_t size = size_t(width) * size_t(height) * 3;
     std::unique_ptr<unsigned char[]> work(image ? new (std::nothrow) unsigned char[size] : nullptr);
     if (!work)

@@ -78,6 +78,11 @@ void BM_PlacePicture(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_PlacePicture)->ArgName("FitMode")->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlacePicture)
+    ->ArgName("FitMode")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

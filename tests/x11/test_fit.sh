@@ -14,11 +14,13 @@ convert -size 50x100 xc:lime xc:red xc:blue xc:white +append "$work/stripes.png"
 # Whether each X,Y=R,G,B of the arguments holds in the screenshot (last), each channel within 8:
 # points away from the stripes' blended edges.
 colours_at() {
-  local shot=${!#} point x y want got r g b wr wg wb
+  local shot=${!#} point x y want got r g b wr wg wb c format
   for point in "${@:1:$#-1}"; do
     x=${point%%,*}; y=${point#*,}; y=${y%%=*}; want=${point#*=}
-    got=$(convert "$shot" -format "%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]" info:)
-    IFS=, read -r r g b <<<"$got"; IFS=, read -r wr wg wb <<<"$want"
+    format=""
+    for c in r g b; do format+="%[fx:int(255*p{$x,$y}.$c+0.5)] "; done
+    got=$(convert "$shot" -format "$format" info:)
+    read -r r g b <<<"$got"; IFS=, read -r wr wg wb <<<"$want"
     for d in $((r - wr)) $((g - wg)) $((b - wb)); do
       [ ${d#-} -le 8 ] || return 1
     done

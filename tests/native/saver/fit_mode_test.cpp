@@ -37,7 +37,10 @@ struct FitCase {
 
 class FitModeTest : public SaverFixture {
 protected:
-    ~FitModeTest() override { fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory); }
+    ~FitModeTest() override
+    {
+        fw::headless::SetAvailableMemory(fw::headless::kDefaultAvailableMemory);
+    }
 
     CFullScreenSaverWnd* Start(int mode, const std::vector<RECT>& monitors)
     {
