@@ -25,6 +25,9 @@ void CConfigDlg::DoDataExchange(fw::DataExchange& dx)
     dx.ExchangeCheck(IDC_ERASE_SQUARES, m_bEraseSquares);
     dx.ExchangeCheck(IDC_ERASE_TRIANGLES, m_bEraseTriangles);
     dx.ExchangeCheck(IDC_ERASE_WIPE, m_bEraseWipe);
+    // In the order of the stored values (image/fit_mode.h).
+    const int sizes[] = {IDC_SIZE_OWN, IDC_SIZE_FIT, IDC_SIZE_FILL};
+    dx.ExchangeRadio(sizes, 3, m_nFitMode);
 }
 
 BOOL CConfigDlg::OnInitDialog()

@@ -1,4 +1,5 @@
-// The configuration dialog: the image, the pause, the granularity and the styles in use.
+// The configuration dialog: the image and its size, the pause, the granularity and the styles
+// in use.
 #pragma once
 #include "platform/dialog.h"
 
@@ -22,6 +23,7 @@ public:
     BOOL m_bEraseSquares = FALSE;
     BOOL m_bEraseTriangles = FALSE;
     BOOL m_bEraseWipe = FALSE;
+    int m_nFitMode = 0;
 
     // Called by an accepted OK to store the values; false, with the system's words in the
     // string, keeps the dialog open after a box that says so.

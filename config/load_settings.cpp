@@ -24,4 +24,5 @@ void CSaverWnd::LoadSettings()
     m_nGranularity = app.GetProfileInt(section, "Granularity", kDefaultGranularity, kRead);
     m_strGifName = PictureSetting(app.FindProfileString(section, "GIFName", kRead));
     m_strGifName = fw::ExpandPath(m_strGifName);
+    m_nFitMode = app.GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
 }

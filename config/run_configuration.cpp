@@ -5,7 +5,7 @@
 #include "config/settings.h"
 
 // The values are read without asking to write, so that a key the user may only read still
-// shows them. Only an accepted OK writes, and then all twelve, before the dialog ends: a write
+// shows them. Only an accepted OK writes, and then all thirteen, before the dialog ends: a write
 // the system refuses is reported and the dialog stays open. A Cancel leaves every stored value
 // as it was, even one the dialog could not show or would refuse.
 void CSaverApp::RunConfiguration(HWND hOwner)
@@ -25,6 +25,7 @@ void CSaverApp::RunConfiguration(HWND hOwner)
     dlg.m_bEraseSquares = GetProfileInt(section, "EraseSquares", kDefaultStyleOn, kRead);
     dlg.m_bEraseTriangles = GetProfileInt(section, "EraseTriangles", kDefaultStyleOn, kRead);
     dlg.m_strGifName = PictureSetting(FindProfileString(section, "GIFName", kRead));
+    dlg.m_nFitMode = GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
     dlg.m_save = [this, section](const CConfigDlg& d, std::string& why) {
         const bool saved =
             WriteProfileInt(section, "Delay", d.m_nDelay) &&
@@ -38,7 +39,8 @@ void CSaverApp::RunConfiguration(HWND hOwner)
             WriteProfileInt(section, "EraseSquares", d.m_bEraseSquares) &&
             WriteProfileInt(section, "EraseTriangles", d.m_bEraseTriangles) &&
             WriteProfileInt(section, "Granularity", d.m_nGranularity) &&
-            WriteProfileString(section, "GIFName", d.m_strGifName);
+            WriteProfileString(section, "GIFName", d.m_strGifName) &&
+            WriteProfileInt(section, "FitMode", d.m_nFitMode);
         if (!saved)
             why = m_strProfileError;
         return saved;

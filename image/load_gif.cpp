@@ -50,6 +50,7 @@ void CSaverWnd::FinishLoadGif()
     m_strLoadError = picture.error;
     m_pBlackWork = m_pWork;
     m_bPictureDrawn = false;
+    PlacePicture();
 }
 
 void CSaverWnd::WaitForPicture()

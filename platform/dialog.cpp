@@ -96,6 +96,21 @@ void DataExchange::ExchangeCheck(int id, BOOL& value)
     m_dlg.SetCheck(id, value);
 }
 
+void DataExchange::ExchangeRadio(const int* ids, int count, int& value)
+{
+    if (m_bFailed || count < 1)
+        return;
+    m_lastId = ids[0];
+    if (!m_bSaving && (value < 0 || value >= count))
+        value = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!m_bSaving)
+            m_dlg.SetCheck(ids[i], i == value);
+        else if (m_dlg.GetCheck(ids[i]))
+            value = i;
+    }
+}
+
 // The user sees why, and lands on the control to correct.
 void DataExchange::Fail(const std::string& message)
 {

@@ -20,6 +20,9 @@ public:
     void ValidateRange(int value, int min, int max);
     // A check box; a value outside 0 to 2 is set to 0 before loading.
     void ExchangeCheck(int id, BOOL& value);
+    // A group of count radio buttons; value is the index of the one checked. A value outside
+    // 0 to count - 1 is set to 0 before loading; saving with none checked leaves it.
+    void ExchangeRadio(const int* ids, int count, int& value);
 
     bool Saving() const { return m_bSaving; }
     bool Failed() const { return m_bFailed; }

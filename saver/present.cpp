@@ -1,6 +1,6 @@
-// Puts the work buffer on the screen, the same frame into every area of the window: centred at
-// the image's own size, shrunk to the area's height when the image is taller, never enlarged,
-// cut off at both sides when wider. Only what changed since the last presentation is drawn; the
+// Puts the work buffer on the screen, the same frame into every area of the window, centred at
+// the size the FitMode setting gives the picture there (saver/picture_rect.h) and cut off where
+// it is larger than the area. Only what changed since the last presentation is drawn; the
 // paint handler asks for all of it. A window without a picture shows why in each area instead,
 // and what to do about it.
 #include "saver_wnd.h"
@@ -90,7 +90,8 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     for (const RECT& area : PresentAreas()) {
         if (newPlace)
             fw::FillBlack(hdc, area);
-        const RECT dest = PictureRect(area, m_nWidth, m_nHeight);
+        const RECT dest =
+            PictureRect(area, m_nPictureWidth, m_nPictureHeight, FitModeFromSetting(m_nFitMode));
         if (!black)
             DrawRects(hdc, dest, area, bits, m_nWidth, m_nHeight, stride, rects, nRects);
         else if (nRects > 0)

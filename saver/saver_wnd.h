@@ -44,6 +44,8 @@ public:
     void FinishLoadGif();
     void WaitForPicture();
     void NextPicture();
+    // Sizes the picture just taken for the areas by the FitMode setting (image/place_picture.cpp).
+    void PlacePicture();
 
     // Pixel operations (image/); rows are bottom-up, pixels blue, green, red.
     void RevealPixel(uint32_t x, uint32_t y, uint32_t& colour);   // colour: b | g<<8 | r<<16
@@ -114,6 +116,11 @@ public:
     BOOL m_bEraseSquares;
     BOOL m_bEraseTriangles;
     int m_nGranularity;
+    int m_nFitMode = 0;   // the stored FitMode (image/fit_mode.h)
+    // The picture's own size, by which each area places it; the buffers have it unless the
+    // placement enlarged them.
+    int m_nPictureWidth = 0;
+    int m_nPictureHeight = 0;
     BOOL m_bAutoDelete;
 
 protected:

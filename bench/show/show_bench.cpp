@@ -45,6 +45,7 @@ struct Show {
             const unsigned grainOf = noise >> (32 - grain);
             wnd->m_pImage[i] = (unsigned char)((x / 8 + y / 6 + (i % 3) * 80) + grainOf);
         }
+        wnd->PlacePicture();
         wnd->m_nDelay = 0;
         wnd->m_nGranularity = kDefaultGranularity;
     }

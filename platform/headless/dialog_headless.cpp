@@ -126,6 +126,12 @@ void RunStep(Dialog& dlg, size_t index, const Step& step)
     case Step::kClick:
         if (ctl->kind == ControlKind::kCheckBox)
             ctl->check = ctl->check ? 0 : 1;
+        if (ctl->kind == ControlKind::kRadio) {
+            for (auto& [id, other] : run.controls)
+                if (other.kind == ControlKind::kRadio)
+                    other.check = 0;
+            ctl->check = 1;
+        }
         Command(dlg, step.id);
         break;
     case Step::kSetTrackbar:

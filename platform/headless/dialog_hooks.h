@@ -14,7 +14,8 @@
 
 namespace fw::headless {
 
-enum class ControlKind { kStatic, kButton, kCheckBox, kEdit, kTrackbar };
+// The radio buttons of a template make one group, as the program's one choice does.
+enum class ControlKind { kStatic, kButton, kCheckBox, kRadio, kEdit, kTrackbar };
 
 struct ControlSpec {
     int id;
@@ -53,7 +54,7 @@ struct Step {
     std::function<void(const DialogRun&)> inspect;
 };
 
-// Steps; a click toggles a check box or presses a button.
+// Steps; a click toggles a check box, picks a radio button or presses a button.
 Step SetText(int id, const std::string& text);
 Step SetCheck(int id, int state);
 Step Click(int id);

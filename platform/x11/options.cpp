@@ -24,6 +24,13 @@ const StyleOption kStyles[] = {
     {"erase-triangles", "EraseTriangles", "erasing style Triangles"},
 };
 
+// The picture's size, the stored FitMode's values.
+const StyleOption kSizes[] = {
+    {"own-size", "0", "at its own size, shrunk to the height when taller"},
+    {"fit", "1", "enlarged or shrunk to fit the screen whole"},
+    {"fill", "2", "enlarged or shrunk to cover the screen, cut at the edges"},
+};
+
 struct NumberOption {
     const char* option;
     const char* value;
@@ -32,6 +39,7 @@ struct NumberOption {
 const NumberOption kNumbers[] = {{"delay", "Delay"}, {"granularity", "Granularity"}};
 
 const char kPictureValue[] = "GIFName";
+const char kSizeValue[] = "FitMode";
 
 // Seconds with at most three decimals, as the settings panel writes them, in milliseconds.
 std::optional<int> ParseSeconds(const std::string& text)
@@ -84,7 +92,27 @@ SettingKind KindOfSetting(const std::string& name)
     for (const StyleOption& s : kStyles)
         if (same(s.value))
             return SettingKind::kNumber;
+    if (same(kSizeValue))
+        return SettingKind::kNumber;
     return SettingKind::kUnknown;
+}
+
+// One line of the usage text: the option, then what it does.
+std::string OptionLine(const char* option, const char* what)
+{
+    std::string line = std::string("  -") + option;
+    line.resize(23, ' ');
+    return line + what + "\n";
+}
+
+bool TakeSize(const std::string& name, Launch& launch)
+{
+    for (const StyleOption& s : kSizes)
+        if (name == s.option) {
+            launch.settings.emplace_back(kSizeValue, s.value);
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -155,7 +183,7 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
         } else if (name == "picture") {
             const std::string path = value();
             launch.settings.emplace_back(kPictureValue, path);
-        } else if (TakeStyle(name, launch)) {
+        } else if (TakeStyle(name, launch) || TakeSize(name, launch)) {
         } else {
             bool number = false;
             for (const NumberOption& n : kNumbers)
@@ -209,12 +237,12 @@ std::string UsageText(const std::string& program)
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
         "  -delay-seconds S     the same in seconds, with at most three decimals (0.3)\n"
         "  -granularity N       effect steps between presentations (50)\n"
-        "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
-    for (const StyleOption& s : kStyles) {
-        std::string name = std::string("  -") + s.option;
-        name.resize(23, ' ');
-        text += name + s.what + "\n";
-    }
+        "  The picture's size, one of:\n";
+    for (const StyleOption& s : kSizes)
+        text += OptionLine(s.option, s.what);
+    text += "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
+    for (const StyleOption& s : kStyles)
+        text += OptionLine(s.option, s.what);
     text +=
         "\n"
         "  -add-to-xscreensaver list the program among the display modes of ~/.xscreensaver\n"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, decoded by the system: a PNG with an alpha channel, a JPEG whose
 # EXIF orientation turns it a quarter round, a BMP, a TIFF and an icon, each shown upright and
-# centred on black; a 48-megapixel JPEG shows. A text file named x.jpg is not a picture that can be
-# read, and a JPEG and a PNG of a few kilobytes that declare huge sizes are refused by their
-# headers: each message is drawn, nothing crashes, and the saver still ends on a key.
+# centred on black; a 48-megapixel JPEG shows; a small picture fitted to the screen and filling
+# it. A text file named x.jpg is not a picture that can be read, and a JPEG and a PNG of a few
+# kilobytes that declare huge sizes are refused by their headers: each message is drawn, nothing
+# crashes, and the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -63,6 +64,21 @@ wait_screen pictures-big 120 left_edge_shown >/dev/null && seen=1
 end_show big
 [ -n "$seen" ] || fail "the 48-megapixel picture is not shown"
 note "48-megapixel JPEG shown"
+
+# FitMode: a small picture fitted to the screen whole, and filling it, enlarged smoothly.
+source "$(dirname "$0")/../fit_stripes.sh"
+make_stripes "$drive/stripes.png"
+for mode in 1 2; do
+  only_wipe 'C:\stripes.png'
+  reg_set_dword FitMode $mode
+  start_show "fit-$mode"
+  if [ $mode = 1 ]; then points=("${FITTED[@]}"); else points=("${FILLING[@]}"); fi
+  seen=""
+  wait_screen "pictures-fit-$mode" 60 colours_at "${points[@]}" >/dev/null && seen=1
+  end_show "fit-$mode"
+  [ -n "$seen" ] || fail "FitMode $mode: the picture is not shown fitted or filling"
+done
+note "a small picture shown fitted and filling"
 
 # Runs the show on the picture and ends it with a key once the message is drawn in its place.
 # The saver's DrawTextW, as Wine's trace gives it, must draw the text, followed by nothing or by

@@ -71,7 +71,7 @@ class ConfigDlgTest : public ConfigFixture {};
 TEST_F(ConfigDlgTest, ShowsTheValuesAsRead)
 {
     StoreAll({{"Delay", 77}, {"DoSquare", 0}, {"DoWipe", 5}, {"EraseSquares", 2},
-              {"Granularity", 500}, {"GIFName", std::string("C:\\x\\y.gif")}});
+              {"Granularity", 500}, {"GIFName", std::string("C:\\x\\y.gif")}, {"FitMode", 1}});
     DialogRun seen;
     Script({Inspect([&](const DialogRun& run) { seen = run; }), Press(IDCANCEL)});
     app_->RunConfiguration(nullptr);
@@ -88,6 +88,9 @@ TEST_F(ConfigDlgTest, ShowsTheValuesAsRead)
     EXPECT_EQ(track.pos, 100);
     EXPECT_EQ(track.ticFreq, 10);
     EXPECT_EQ(seen.controls[IDC_GIFNAME].text, "C:\\x\\y.gif");
+    EXPECT_EQ(seen.controls[IDC_SIZE_OWN].check, 0);
+    EXPECT_EQ(seen.controls[IDC_SIZE_FIT].check, 1);
+    EXPECT_EQ(seen.controls[IDC_SIZE_FILL].check, 0);
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
@@ -207,7 +210,7 @@ TEST_F(ConfigDlgTest, AChosenFolderIsShownAtOnceAndStoredOnlyByOK)
         EXPECT_EQ(Described(storedMeanwhile), Described({{"GIFName", std::string("C:\\old.gif")}}));
         const std::string stored = ending == IDOK ? chosen : "C:\\old.gif";
         EXPECT_EQ(Describe(Stored()["GIFName"]), '"' + stored + '"');
-        EXPECT_EQ(Stored().size(), ending == IDOK ? 12u : 1u);
+        EXPECT_EQ(Stored().size(), ending == IDOK ? 13u : 1u);
     }
 }
 
@@ -261,7 +264,7 @@ TEST_F(ConfigDlgTest, TheCommandLineGivesTheOwner)
         EXPECT_FALSE(app_->InitInstance());
         ASSERT_EQ(Dialogs().runs.size(), 1u);
         EXPECT_EQ(Dialogs().runs[0].owner, c.owner);
-        EXPECT_EQ(Stored().size(), 12u);
+        EXPECT_EQ(Stored().size(), 13u);
     }
 }
 

@@ -24,19 +24,22 @@ const std::vector<StoredCase>& StoredCases()
         {"all in range",
          {{"Delay", 20}, {"DoTessell", 0}, {"DoSquare", 1}, {"DoPlanarSquare", 2}, {"DoTriangles", 0},
           {"DoPlanarTriangles", 1}, {"DoWipe", 2}, {"EraseWipe", 0}, {"EraseSquares", 1},
-          {"EraseTriangles", 2}, {"Granularity", 7}, {"GIFName", std::string("D:\\a b.gif")}},
+          {"EraseTriangles", 2}, {"Granularity", 7}, {"GIFName", std::string("D:\\a b.gif")},
+          {"FitMode", 2}},
          Values{{"DoPlanarSquare", 1}, {"DoWipe", 1}, {"EraseTriangles", 1}}, {}},
         {"at the ends of the ranges",
          {{"Delay", 60000}, {"Granularity", 100}, {"GIFName", std::string("")}}, Values{}, {}},
         {"a delay above the range", {{"Delay", 60001}, {"DoWipe", 0}}, std::nullopt, {kOutOfRange}},
         {"a negative delay", {{"Delay", -1}}, std::nullopt, {kOutOfRange}},
-        {"flags and granularity beyond the controls",
-         {{"DoWipe", 5}, {"EraseWipe", -1}, {"Granularity", 500}},
-         Values{{"DoWipe", 0}, {"EraseWipe", 0}, {"Granularity", 100}}, {}},
+        {"flags, granularity and size beyond the controls",
+         {{"DoWipe", 5}, {"EraseWipe", -1}, {"Granularity", 500}, {"FitMode", 7}},
+         Values{{"DoWipe", 0}, {"EraseWipe", 0}, {"Granularity", 100}, {"FitMode", 0}}, {}},
         {"a granularity below the trackbar", {{"Granularity", -3}}, Values{{"Granularity", 0}}, {}},
         {"values of the wrong type",
-         {{"Delay", std::string("100")}, {"DoSquare", std::string("0")}, {"GIFName", 5}},
-         Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("<sample picture>")}}, {}},
+         {{"Delay", std::string("100")}, {"DoSquare", std::string("0")}, {"GIFName", 5},
+          {"FitMode", std::string("2")}},
+         Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("<sample picture>")},
+                {"FitMode", 0}}, {}},
     };
     return cases;
 }
@@ -67,7 +70,7 @@ protected:
         EXPECT_EQ(Described(Stored()), Described(expected));
     }
 
-    // All twelve: the defaults, overlaid by the values as stored, then by the changes.
+    // All thirteen: the defaults, overlaid by the values as stored, then by the changes.
     static Values StoredByOK(const Values& stored, const Values& changes)
     {
         Values out = Defaults();
@@ -78,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllTwelve)
+TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllThirteen)
 {
     for (const StoredCase& c : StoredCases())
         for (const Ending& e : Endings()) {
@@ -163,6 +166,10 @@ const std::vector<RunCase>& Cases()
          std::nullopt, {}},
         {"a cancelled file dialog changes nothing", {{"GIFName", std::string("C:\\old.gif")}},
          {{Press(IDC_CHOOSE_GIF), Press(IDOK)}}, {std::nullopt}, Values{}, {}},
+        {"the size chosen is stored by OK", {{"FitMode", 2}},
+         {{Click(IDC_SIZE_FIT), Press(IDOK)}}, {}, Values{{"FitMode", 1}}, {}},
+        {"the size chosen is dropped by Cancel", {{"FitMode", 1}},
+         {{Click(IDC_SIZE_FILL), Press(IDCANCEL)}}, {}, std::nullopt, {}},
         {"the About box opened twice changes nothing", {{"Delay", 5}},
          {{Press(IDC_ABOUT), Press(IDC_ABOUT), Press(IDOK)}, {Escape()}, {CloseBox()}}, {}, Values{},
          {}},
@@ -202,7 +209,7 @@ namespace {
 TEST_F(RunConfigurationTest, AKeyThatMayOnlyBeReadShowsItsValuesAndOKSaysItCannotSave)
 {
     const Values stored = {{"Delay", 1234}, {"DoWipe", 0}, {"Granularity", 7},
-                           {"GIFName", std::string("D:\\kept.gif")}};
+                           {"GIFName", std::string("D:\\kept.gif")}, {"FitMode", 2}};
     StoreAll(stored);
     State().readOnlyKeys.insert("Software\\" + std::string(kRegistryKey) + "\\" +
                                 app_->m_strProfileName + "\\" + app_->m_strProfileName);
@@ -216,6 +223,7 @@ TEST_F(RunConfigurationTest, AKeyThatMayOnlyBeReadShowsItsValuesAndOKSaysItCanno
     EXPECT_EQ(shown.controls[IDC_DO_WIPE].check, 0);
     EXPECT_EQ(shown.controls[IDC_GRANULARITY].pos, 7);
     EXPECT_EQ(shown.controls[IDC_GIFNAME].text, "D:\\kept.gif");
+    EXPECT_EQ(shown.controls[IDC_SIZE_FILL].check, 1);
     EXPECT_TRUE(afterOK.open) << "the dialog stays open after the refused write";
     EXPECT_EQ(MessageBoxes(),
               std::vector<std::string>{"The settings could not be saved.\n\nAccess is denied."});

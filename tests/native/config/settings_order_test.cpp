@@ -14,14 +14,14 @@ std::vector<std::string> Prefixed(const char* verb, const std::vector<const char
 
 using SettingsOrderTest = ConfigFixture;
 
-TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrder)
+TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrderThenTheSize)
 {
     State().profileLog.clear();
     CSaverWnd wnd(FALSE);
     EXPECT_EQ(State().profileLog,
               Prefixed("read", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                                 "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                                "EraseTriangles", "Granularity", "GIFName"}));
+                                "EraseTriangles", "Granularity", "GIFName", "FitMode"}));
 }
 
 TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
@@ -32,11 +32,11 @@ TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
     auto expected =
         Prefixed("read", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                           "DoPlanarTriangles", "DoWipe", "Granularity", "EraseWipe", "EraseSquares",
-                          "EraseTriangles", "GIFName"});
+                          "EraseTriangles", "GIFName", "FitMode"});
     auto writes =
         Prefixed("write", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                            "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                           "EraseTriangles", "Granularity", "GIFName"});
+                           "EraseTriangles", "Granularity", "GIFName", "FitMode"});
     expected.insert(expected.end(), writes.begin(), writes.end());
     EXPECT_EQ(State().profileLog, expected);
 }

@@ -55,6 +55,7 @@ protected:
             }
         wnd.m_nWidth = width;
         wnd.m_nHeight = height;
+        wnd.PlacePicture();
     }
 
     // A window object that the test owns (no self-deletion), created as a top-level window of

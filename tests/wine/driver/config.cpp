@@ -160,7 +160,7 @@ void State(const Session& s)
     Sync(s.dlg);
     HWND edit = GetDlgItem(s.dlg, 1000);
     Say("delay=%s", fw::Narrow(TextOf(edit)).c_str());
-    for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046})
+    for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046, 1048, 1049, 1050})
         Say("check %d=%d", id, (int)Send(GetDlgItem(s.dlg, id), BM_GETCHECK, 0, 0));
     HWND track = GetDlgItem(s.dlg, 1040);
     Say("trackbar pos=%d range=%d-%d", (int)Send(track, TBM_GETPOS, 0, 0),
@@ -350,6 +350,9 @@ bool Act(Session& s, const std::wstring& action)
         Send(GetDlgItem(s.dlg, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(value.c_str()));
     } else if (verb == L"check" && Split(rest, id, value)) {
         Send(GetDlgItem(s.dlg, id), BM_SETCHECK, _wtoi(value.c_str()), 0);
+    } else if (verb == L"click") {
+        // As the user's click: a radio button checks itself and unchecks the rest of its group.
+        Send(GetDlgItem(s.dlg, _wtoi(rest.c_str())), BM_CLICK, 0, 0);
     } else if (verb == L"track" && Split(rest, id, value)) {
         Send(GetDlgItem(s.dlg, id), TBM_SETPOS, TRUE, _wtoi(value.c_str()));
     } else if (verb == L"press") {
@@ -432,7 +435,7 @@ int Config(const Args& args)
 }
 
 DriverCommand config(L"config", L"PROGRAM [ARGS...] -- ACTIONS... (controls layout owner place "
-                                L"state focus:ID set:ID=TEXT check:ID=N track:ID=N press:ID escape "
+                                L"state focus:ID set:ID=TEXT check:ID=N click:ID track:ID=N press:ID escape "
                                 L"close msgbox about[:close] gif:PATH folder:PATH folder-cancel)",
                      Config);
 

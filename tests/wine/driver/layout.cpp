@@ -44,7 +44,7 @@ int TextRoom(const Item& item, int averageChar)
     if (item.cls == "Button") {
         if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
             return width - 2 * 4;   // the edges and the focus frame
-        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX)
+        if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_AUTORADIOBUTTON)
             return width - GetSystemMetrics(SM_CXMENUCHECK) - averageChar / 2;
         if (type == BS_GROUPBOX)
             return width - 2 * averageChar;

@@ -56,14 +56,16 @@ TEST(Options, SettingsByTheirRegistryNames)
     const Launch l = Parse({"-delay", "0", "--granularity", "0x10", "-picture", "/p/a b.jpg",
                             "-no-tessell", "-squares", "-no-3-color-squares", "-wipe",
                             "-no-triangles", "-3-color-triangles", "-no-erase-wipe",
-                            "-erase-squares", "--no-erase-triangles", "-delay", "-5"});
+                            "-erase-squares", "--no-erase-triangles", "-delay", "-5", "-fit",
+                            "--fill", "-own-size"});
     ASSERT_EQ(l.error, "");
     const Settings expected = {
         {"Delay", "0"},          {"Granularity", "0x10"},     {"GIFName", "/p/a b.jpg"},
         {"DoTessell", "0"},      {"DoSquare", "1"},           {"DoPlanarSquare", "0"},
         {"DoWipe", "1"},         {"DoTriangles", "0"},        {"DoPlanarTriangles", "1"},
         {"EraseWipe", "0"},      {"EraseSquares", "1"},       {"EraseTriangles", "0"},
-        {"Delay", "-5"},
+        {"Delay", "-5"},         {"FitMode", "1"},            {"FitMode", "2"},
+        {"FitMode", "0"},
     };
     EXPECT_EQ(l.settings, expected);
     EXPECT_FALSE(l.help);
@@ -113,6 +115,7 @@ TEST(Options, Refused)
         {{"-bogus"}, nullptr, "unknown option: -bogus"},
         {{"picture.gif"}, nullptr, "unknown option: picture.gif"},
         {{"-no-fullscreen"}, nullptr, "unknown option: -no-fullscreen"},
+        {{"-no-fit"}, nullptr, "unknown option: -no-fit"},
         {{"-delay"}, nullptr, "option -delay needs a value"},
         {{"-picture"}, nullptr, "option -picture needs a value"},
         {{"-delay", "fast"}, nullptr, "not a number for -delay: fast"},
@@ -136,7 +139,8 @@ TEST(Options, HelpNamesEveryOption)
     for (const char* option :
          {"-window-id", "-root", "-fullscreen", "-picture", "-delay", "-granularity", "-tessell",
           "-no-NAME", "-squares", "-3-color-squares", "-wipe", "-triangles",
-          "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-help",
+          "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-own-size",
+          "-fit", "-fill", "-help",
          "-display", "-fps", "-delay-seconds", "-add-to-xscreensaver", "two dashes",
           "XSCREENSAVER_WINDOW", "vorlix.conf"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
