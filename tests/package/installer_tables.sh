@@ -2,7 +2,7 @@
 # holds exactly the program of its processor from the zip, the same as from the changed tree,
 # installed into the system folder for all users, with the version, the publisher and the
 # conditions. Expects $work, $name, $numbers, $unpacked and fail.
-table() { msiinfo export "$1" "$2" | tail -n +4; }   # the rows, without the three header lines
+table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }   # the rows, without the three header lines
 property() { table "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
 expect_installer() {  # MSI PROGRAM_IN_ZIP TEMPLATE SYSTEM_FOLDER
   local msi=$work/a/$1 files=$work/msi-files/$1

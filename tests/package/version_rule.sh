@@ -32,11 +32,11 @@ git -C "$history" checkout -q -b side
 step 1.3.0 "## 1.3.0 (2027-02-01)";         expect "the commit that dates the entry" 1.3.0
 git -C "$history" checkout -q main
 step 1.3.0 "## 1.3.0 (unreleased)"
-git_as_tester "$history" merge -q --no-ff -X theirs -m "merge side" side
+git_as_tester "$history" merge -q --no-ff -X theirs -m "merge side" side >/dev/null
 expect "a merge that brings the dated entry in" 1.3.0
 step 1.3.0 "## 1.3.0 (2027-02-01)";         expect "a commit after the merge" dev
 git -C "$history" checkout -q side
-git_as_tester "$history" merge -q --no-ff -X theirs -m "merge main into side" main
+git_as_tester "$history" merge -q --no-ff -X theirs -m "merge main into side" main >/dev/null
 expect "a merge whose first parent has the dated entry already" dev
 git clone -q --depth 1 --branch side "file://$history" "$work/shallow"
 expect "a shallow clone, its parent unknown" dev "$work/shallow"
