@@ -6,29 +6,37 @@
 msi=$(windows_path "$work/a/$name.msi")
 code=$(table "$work/a/$name.msi" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
 system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr
-uninstall_key="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$code"
-desktop_key='HKCU\Control Panel\Desktop'
+uninstall_key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\$code"
 msiexec() { wine msiexec "$@" >/dev/null 2>&1; }
 # The files that name the product or are the installer's cache, and the registry lines that name
 # it or the screen saver; the registry is read once written out.
 traces() {
   server_end
-  { find "$WINEPREFIX/drive_c" -iname '*vorlix*' -printf '%P\n'
-    find "$WINEPREFIX/drive_c/windows/Installer" -type f -printf '%P\n' 2>/dev/null; } | sort
+  local installer=$WINEPREFIX/drive_c/windows/Installer
+  find "$WINEPREFIX/drive_c" -iname '*vorlix*' -printf '%P\n' | sort
+  [ ! -d "$installer" ] || find "$installer" -type f -printf 'Installer/%P\n' | sort
   grep -ih -e vorlix -e "${code//[\{\}]/}" -e 'SCRNSAVE' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" |
-    sed 's/\] [0-9]*$/]/' | sort
+    sed 's/\] [0-9]*$/]/' | sort || true
   server_start
 }
-current_saver() { reg_exe query "$desktop_key" /v SCRNSAVE.EXE 2>/dev/null | tr -d '\r' | awk '$1 == "SCRNSAVE.EXE" { $1 = $2 = ""; sub(/^ */, ""); print }'; }
+# A key's values as the registry file writes them ('"Name"="data"', backslashes doubled), read
+# once written out; nothing when the key is missing.
+key_values() {  # system.reg|user.reg KEY_AS_IN_THE_FILE
+  server_end
+  KEY="[$2]" awk 'index($0, ENVIRON["KEY"]) == 1 { on = 1; next } on && /^$/ { exit } on' \
+    "$WINEPREFIX/$1"
+  server_start
+}
+current_saver() { key_values user.reg 'Control Panel\\Desktop' | sed -n 's/^"SCRNSAVE.EXE"="\(.*\)"$/\1/p'; }
 
 traces >"$work/traces-before"
 [ ! -e "$system_scr" ] || fail "vorlix.scr is in the system folder before the install"
 msiexec /i "$msi" /qn || fail "the silent install failed"
 cmp "$system_scr" "$unpacked/vorlix.scr" || fail "the system folder has no vorlix.scr as packaged"
-entry=$(reg_exe query "$uninstall_key" 2>/dev/null | tr -d '\r')
-for value in "DisplayName +REG_SZ +Vorlix" "DisplayVersion +REG_SZ +$numbers" \
-             "Publisher +REG_SZ +the Vorlix developers"; do
-  grep -qE "^ +$value\$" <<<"$entry" || { echo "$entry"; fail "the uninstall entry lacks $value"; }
+entry=$(key_values system.reg "$uninstall_key")
+for value in '"DisplayName"="Vorlix"' "\"DisplayVersion\"=\"$numbers\"" \
+             '"Publisher"="the Vorlix developers"'; do
+  grep -qxF "$value" <<<"$entry" || { echo "$entry"; fail "the uninstall entry lacks $value"; }
 done
 [ -z "$(current_saver)" ] || fail "without SETSAVER=1 the install chose the screen saver"
 
@@ -46,13 +54,13 @@ grep -q '^exit 0 ' "$log" || { cat "$log"; fail "the installed saver did not end
 
 msiexec /x "$msi" /qn || fail "the silent uninstall failed"
 [ ! -e "$system_scr" ] || fail "vorlix.scr is still in the system folder"
-reg_exe query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry stays"
+[ -z "$(key_values system.reg "$uninstall_key")" ] || fail "the uninstall entry stays"
 traces >"$work/traces-after"
 diff "$work/traces-before" "$work/traces-after" || fail "the uninstall left these behind"
 echo "PASS package: the 64-bit installer, silent: the system folder, the uninstall entry, the installed saver runs, nothing left"
 
 msiexec /i "$msi" SETSAVER=1 /qn || fail "the install with SETSAVER=1 failed"
-[ "$(current_saver)" = 'C:\windows\system32\vorlix.scr' ] ||
+[ "$(current_saver)" = 'C:\\windows\\system32\\vorlix.scr' ] ||
   fail "SETSAVER=1 made '$(current_saver)' the screen saver"
 msiexec /x "$msi" /qn || fail "the uninstall after SETSAVER=1 failed"
 [ -z "$(current_saver)" ] || fail "the uninstall left '$(current_saver)' as the screen saver"
