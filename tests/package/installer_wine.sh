@@ -1,22 +1,19 @@
-# Sourced by tests/package/run inside its Wine session: the 64-bit installer, silent, installs
-# the program into the system folder with its uninstall entry, the installed saver runs until a
-# key, SETSAVER=1 makes it the current screen saver, and uninstalling leaves nothing of the
-# installer's behind; the 32-bit installer refuses 64-bit Windows and changes nothing. Expects
-# $work, $name, $numbers, $unpacked, $DRIVER_UNIX, fail and the session's functions.
-msi=$(windows_path "$work/a/$name.msi")
-code=$(table "$work/a/$name.msi" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
-system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr
-uninstall_key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\$code"
+# Sourced by tests/package/run: check_installer, run inside a Wine session. Expects $work,
+# $numbers, $unpacked, fail, table and the session's functions.
 msiexec() { wine msiexec "$@" >/dev/null 2>&1; }
 # The files that name the product or are the installer's cache, and the registry lines that name
-# it or the screen saver; the registry is read once written out.
-traces() {
+# it (its code as such or packed, as the installer's own keys have it) or the screen saver; the
+# registry is read once written out.
+traces() {  # PRODUCT_CODE
+  local installer=$WINEPREFIX/drive_c/windows/Installer packed
+  packed=$(python3 -c 'import sys, uuid; b = uuid.UUID(sys.argv[1]).hex.upper()
+print("".join(p[::-1] for p in (b[:8], b[8:12], b[12:16])) +
+      "".join(b[i + 1] + b[i] for i in range(16, 32, 2)))' "$1")
   server_end
-  local installer=$WINEPREFIX/drive_c/windows/Installer
   find "$WINEPREFIX/drive_c" -iname '*vorlix*' -printf '%P\n' | sort
   [ ! -d "$installer" ] || find "$installer" -type f -printf 'Installer/%P\n' | sort
-  grep -ih -e vorlix -e "${code//[\{\}]/}" -e 'SCRNSAVE' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" |
-    sed 's/\] [0-9]*$/]/' | sort || true
+  grep -ih -e vorlix -e "${1//[\{\}]/}" -e "$packed" -e SCRNSAVE \
+    "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed 's/\] [0-9]*$/]/' | sort || true
   server_start
 }
 # A key's values as the registry file writes them ('"Name"="data"', backslashes doubled), read
@@ -29,46 +26,57 @@ key_values() {  # system.reg|user.reg KEY_AS_IN_THE_FILE
 }
 current_saver() { key_values user.reg 'Control Panel\\Desktop' | sed -n 's/^"SCRNSAVE.EXE"="\(.*\)"$/\1/p'; }
 
-traces >"$work/traces-before"
-[ ! -e "$system_scr" ] || fail "vorlix.scr is in the system folder before the install"
-msiexec /i "$msi" /qn || fail "the silent install failed"
-cmp "$system_scr" "$unpacked/vorlix.scr" || fail "the system folder has no vorlix.scr as packaged"
-entry=$(key_values system.reg "$uninstall_key")
-for value in '"DisplayName"="Vorlix"' "\"DisplayVersion\"=\"$numbers\"" \
-             '"Publisher"="the Vorlix developers"'; do
-  grep -qxF "$value" <<<"$entry" || { echo "$entry"; fail "the uninstall entry lacks $value"; }
-done
-[ -z "$(current_saver)" ] || fail "without SETSAVER=1 the install chose the screen saver"
-
 # The installed saver, as the system starts it: /s until a key.
-log=$work/installed-show.log
-wine "$DRIVER_UNIX" watch 120000 'C:\windows\system32\vorlix.scr' /s >"$log" 2>/dev/null &
-shown=$!
-wait_for() { local end=$((SECONDS + 120)); until grep -q "$1" "$log"; do
-  [ $SECONDS -lt $end ] || { cat "$log"; fail "the installed saver: no '$1'"; }; sleep 0.1; done; }
-wait_for '^focus '
-xdotool key space
-wait_for '^exit '
-wait "$shown" || true
-grep -q '^exit 0 ' "$log" || { cat "$log"; fail "the installed saver did not end with 0"; }
+installed_show() {  # DRIVER
+  local log=$work/installed-show.log shown end
+  wine "$1" watch 120000 'C:\windows\system32\vorlix.scr' /s >"$log" 2>/dev/null &
+  shown=$!
+  for line in '^focus ' '^exit '; do
+    end=$((SECONDS + 120))
+    until grep -q "$line" "$log"; do
+      [ $SECONDS -lt $end ] || { cat "$log"; fail "the installed saver: no '$line'"; }
+      sleep 0.1
+    done
+    [ "$line" != '^focus ' ] || xdotool key space
+  done
+  wait "$shown" || true
+  grep -q '^exit 0 ' "$log" || { cat "$log"; fail "the installed saver did not end with 0"; }
+}
 
-msiexec /x "$msi" /qn || fail "the silent uninstall failed"
-[ ! -e "$system_scr" ] || fail "vorlix.scr is still in the system folder"
-[ -z "$(key_values system.reg "$uninstall_key")" ] || fail "the uninstall entry stays"
-traces >"$work/traces-after"
-diff "$work/traces-before" "$work/traces-after" || fail "the uninstall left these behind"
-echo "PASS package: the 64-bit installer, silent: the system folder, the uninstall entry, the installed saver runs, nothing left"
+# The installer, silent, installs the program into the system folder with its uninstall entry,
+# the installed saver runs until a key, SETSAVER=1 makes it the current screen saver, and
+# uninstalling leaves nothing of the installer's behind; the other installer refuses this Windows
+# and changes nothing.
+check_installer() {  # MSI PROGRAM_IN_ZIP DRIVER OTHER_MSI
+  local msi code system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr uninstall_key entry value
+  msi=$(windows_path "$1")
+  code=$(table "$1" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+  uninstall_key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\$code"
+  traces "$code" >"$work/traces-before"
+  [ ! -e "$system_scr" ] || fail "vorlix.scr is in the system folder before the install"
+  msiexec /i "$msi" /qn || fail "the silent install failed"
+  cmp "$system_scr" "$unpacked/$2" || fail "the system folder has no $2 as packaged"
+  entry=$(key_values system.reg "$uninstall_key")
+  for value in '"DisplayName"="Vorlix"' "\"DisplayVersion\"=\"$numbers\"" \
+               '"Publisher"="the Vorlix developers"'; do
+    grep -qxF "$value" <<<"$entry" || { echo "$entry"; fail "the uninstall entry lacks $value"; }
+  done
+  [ -z "$(current_saver)" ] || fail "without SETSAVER=1 the install chose the screen saver"
+  installed_show "$3"
+  msiexec /x "$msi" /qn || fail "the silent uninstall failed"
+  [ ! -e "$system_scr" ] || fail "vorlix.scr is still in the system folder"
+  [ -z "$(key_values system.reg "$uninstall_key")" ] || fail "the uninstall entry stays"
+  traces "$code" | diff "$work/traces-before" - || fail "the uninstall left these behind"
 
-msiexec /i "$msi" SETSAVER=1 /qn || fail "the install with SETSAVER=1 failed"
-[ "$(current_saver)" = 'C:\\windows\\system32\\vorlix.scr' ] ||
-  fail "SETSAVER=1 made '$(current_saver)' the screen saver"
-msiexec /x "$msi" /qn || fail "the uninstall after SETSAVER=1 failed"
-[ -z "$(current_saver)" ] || fail "the uninstall left '$(current_saver)' as the screen saver"
-traces >"$work/traces-after-setsaver"
-diff "$work/traces-before" "$work/traces-after-setsaver" || fail "the uninstall left these behind"
-if msiexec /i "$(windows_path "$work/a/$name-x86.msi")" /qn; then
-  fail "the 32-bit installer installed on 64-bit Windows"
-fi
-traces >"$work/traces-after-x86"
-diff "$work/traces-before" "$work/traces-after-x86" || fail "the refused install left these behind"
-echo "PASS package: SETSAVER=1 makes it the current screen saver until uninstalled; the 32-bit installer refuses 64-bit Windows"
+  msiexec /i "$msi" SETSAVER=1 /qn || fail "the install with SETSAVER=1 failed"
+  [ "$(current_saver)" = 'C:\\windows\\system32\\vorlix.scr' ] ||
+    fail "SETSAVER=1 made '$(current_saver)' the screen saver"
+  msiexec /x "$msi" /qn || fail "the uninstall after SETSAVER=1 failed"
+  [ -z "$(current_saver)" ] || fail "the uninstall left '$(current_saver)' as the screen saver"
+  traces "$code" | diff "$work/traces-before" - || fail "the uninstall left these behind"
+
+  if msiexec /i "$(windows_path "$4")" /qn; then
+    fail "$(basename "$4") installed on this Windows"
+  fi
+  traces "$code" | diff "$work/traces-before" - || fail "the refused install left these behind"
+}
