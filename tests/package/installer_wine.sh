@@ -80,3 +80,22 @@ check_installer() {  # MSI PROGRAM_IN_ZIP DRIVER OTHER_MSI
   fi
   traces "$code" | diff "$work/traces-before" - || fail "the refused install left these behind"
 }
+
+# Another build of the same version replaces the one installed: one uninstall entry, its own
+# program, and its uninstall leaves nothing.
+check_replaced() {  # MSI OTHER_BUILDS_MSI OTHER_BUILDS_ZIP
+  local first second system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr key
+  first=$(table "$1" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+  second=$(table "$2" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+  [ "$first" != "$second" ] || fail "two builds have one product code"
+  key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\"
+  traces "$second" >"$work/traces-before"
+  msiexec /i "$(windows_path "$1")" /qn && msiexec /i "$(windows_path "$2")" /qn ||
+    fail "installing one build over another failed"
+  python3 -m zipfile -e "$3" "$work/other-build"
+  cmp "$system_scr" "$work/other-build/vorlix.scr" || fail "the later build's program is not in place"
+  [ -z "$(key_values system.reg "$key$first")" ] && [ -n "$(key_values system.reg "$key$second")" ] ||
+    fail "the earlier build's uninstall entry stays, or the later one's is missing"
+  msiexec /x "$(windows_path "$2")" /qn || fail "the uninstall of the later build failed"
+  traces "$second" | diff "$work/traces-before" - || fail "the uninstall left these behind"
+}
