@@ -1,5 +1,5 @@
 # Sourced by tests/package/run: check_installer, run inside a Wine session. Expects $work,
-# $numbers, $unpacked, fail, table and the session's functions.
+# $numbers, $unpacked, fail, property and the session's functions.
 msiexec() { wine msiexec "$@" >/dev/null 2>&1; }
 # The files that name the product or are the installer's cache, and the registry lines that name
 # it (its code as such or packed, as the installer's own keys have it) or the screen saver; the
@@ -50,7 +50,7 @@ installed_show() {  # DRIVER
 check_installer() {  # MSI PROGRAM_IN_ZIP DRIVER OTHER_MSI
   local msi code system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr uninstall_key entry value
   msi=$(windows_path "$1")
-  code=$(table "$1" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+  code=$(property "$1" ProductCode)
   uninstall_key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\$code"
   traces "$code" >"$work/traces-before"
   [ ! -e "$system_scr" ] || fail "vorlix.scr is in the system folder before the install"
@@ -85,8 +85,8 @@ check_installer() {  # MSI PROGRAM_IN_ZIP DRIVER OTHER_MSI
 # program, and its uninstall leaves nothing.
 check_replaced() {  # MSI OTHER_BUILDS_MSI OTHER_BUILDS_ZIP
   local first second system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr key
-  first=$(table "$1" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
-  second=$(table "$2" Property | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+  first=$(property "$1" ProductCode)
+  second=$(property "$2" ProductCode)
   [ "$first" != "$second" ] || fail "two builds have one product code"
   key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\"
   traces "$second" >"$work/traces-before"
