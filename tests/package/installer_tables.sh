@@ -3,7 +3,8 @@
 # from the changed tree), is marked for that processor and refuses Windows before 7; the 32-bit
 # one names the 64-bit one to those who run it on 64-bit Windows. Expects $work, $name,
 # $unpacked and fail.
-table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }   # the rows, without the three header lines
+# A table's rows, without the three lines of its header; a property's value.
+table() { msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4; }
 property() { table "$1" Property | awk -F'\t' -v name="$2" '$1 == name { print $2 }'; }
 expect_installer() {  # MSI PROGRAM_IN_ZIP TEMPLATE
   local msi=$work/a/$1 files=$work/msi-files/$1

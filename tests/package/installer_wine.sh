@@ -24,7 +24,9 @@ key_values() {  # system.reg|user.reg KEY_AS_IN_THE_FILE
     "$WINEPREFIX/$1"
   server_start
 }
-current_saver() { key_values user.reg 'Control Panel\\Desktop' | sed -n 's/^"SCRNSAVE.EXE"="\(.*\)"$/\1/p'; }
+current_saver() {
+  key_values user.reg 'Control Panel\\Desktop' | sed -n 's/^"SCRNSAVE.EXE"="\(.*\)"$/\1/p'
+}
 
 # The installed saver, as the system starts it: /s until a key.
 installed_show() {  # DRIVER
@@ -48,7 +50,8 @@ installed_show() {  # DRIVER
 # uninstalling leaves nothing of the installer's behind; the other installer refuses this Windows
 # and changes nothing.
 check_installer() {  # MSI PROGRAM_IN_ZIP DRIVER OTHER_MSI
-  local msi code system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr uninstall_key entry value
+  local msi code uninstall_key entry value
+  local system_scr=$WINEPREFIX/drive_c/windows/system32/vorlix.scr
   msi=$(windows_path "$1")
   code=$(property "$1" ProductCode)
   uninstall_key="Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\$code"
@@ -93,8 +96,9 @@ check_replaced() {  # MSI OTHER_BUILDS_MSI OTHER_BUILDS_ZIP
   msiexec /i "$(windows_path "$1")" /qn && msiexec /i "$(windows_path "$2")" /qn ||
     fail "installing one build over another failed"
   python3 -m zipfile -e "$3" "$work/other-build"
-  cmp "$system_scr" "$work/other-build/vorlix.scr" || fail "the later build's program is not in place"
-  [ -z "$(key_values system.reg "$key$first")" ] && [ -n "$(key_values system.reg "$key$second")" ] ||
+  cmp "$system_scr" "$work/other-build/vorlix.scr" || fail "the later build's program is missing"
+  [ -z "$(key_values system.reg "$key$first")" ] &&
+    [ -n "$(key_values system.reg "$key$second")" ] ||
     fail "the earlier build's uninstall entry stays, or the later one's is missing"
   msiexec /x "$(windows_path "$2")" /qn || fail "the uninstall of the later build failed"
   traces "$second" | diff "$work/traces-before" - || fail "the uninstall left these behind"

@@ -34,8 +34,8 @@ for manifest in manifests:
     for level in root.iterfind("v3:trustInfo/v3:security/v3:requestedPrivileges/"
                                "v3:requestedExecutionLevel", ns):
         print(f"requestedExecutionLevel {level.get('level')} uiAccess={level.get('uiAccess')}")
-    known = [os.get("Id") for os in root.iterfind("c:compatibility/c:application/c:supportedOS", ns)]
-    print(f"supportedOS {' '.join(known)}")
+    for known in root.iterfind("c:compatibility/c:application/c:supportedOS", ns):
+        print(f"supportedOS {known.get('Id')}")
 
 # A version string: its key, the key's terminator, padding to four bytes, then the value.
 for key in ("FileVersion", "ProductVersion"):
