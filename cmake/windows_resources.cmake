@@ -1,10 +1,16 @@
 # The resource script's generated inputs: the version information's numbers, from the project's
-# version, and the manifest, for the build's processor. The resource compiler finds them in
+# version, the product version (scripts/package gives the commit's, scripts/version), and the
+# manifest, for the build's processor. The resource compiler finds them in
 # ${CMAKE_BINARY_DIR}/res.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
   set(MANIFEST_PROCESSOR amd64)
 else()
   set(MANIFEST_PROCESSOR x86)
+endif()
+set(VORLIX_PRODUCT_VERSION "${PROJECT_VERSION}-dev" CACHE STRING
+  "The version the program says it is: scripts/package sets the commit's")
+if(NOT VORLIX_PRODUCT_VERSION MATCHES "^[0-9A-Za-z.+-]+$")
+  message(FATAL_ERROR "VORLIX_PRODUCT_VERSION '${VORLIX_PRODUCT_VERSION}' is not a version")
 endif()
 configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/res/version.h @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/res/vorlix.manifest.in ${CMAKE_BINARY_DIR}/res/vorlix.manifest @ONLY)

@@ -274,10 +274,11 @@ count "about caption=About Vorlix owner-is-dialog=1 dialog-enabled=0" 2
 expect_placed about
 count "about closed" 2
 about=$(grep -m1 '^text .*|.*|.*|' "$out") || fail "no four-line About text"
-for part in "screen saver" "Vorlix developers, 2026" "provided that it is not changed" "vorlix@example.org"; do
+for part in "screen saver" "Vorlix developers, 2026" "change it under the zlib licence" "vorlix@example.org"; do
   [[ $about == *"$part"* ]] || fail "the About text lacks '$part'"
 done
-count "text Vorlix 1.0" 2
+version=$(sed -n 's/^project(vorlix VERSION \([0-9.]*\) .*/\1/p' "$ROOT/CMakeLists.txt")
+count "text Vorlix $version-dev" 2   # a build's own; a package's carries its commit
 has "delay=77"
 expect_only Delay=0x4d
 
