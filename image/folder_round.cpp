@@ -4,10 +4,11 @@
 #include "platform/state_file.h"
 
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-const char kHeader[] = "vorlix round 1\n";
+const char kHeader[] = "vorlix round 1";
 const size_t kKeyDigits = 16;
 // Enough for a round of some millions of pictures; a larger file is no round of ours.
 const size_t kMaxFileBytes = size_t(64) << 20;
@@ -29,7 +30,7 @@ std::string Hex(uint64_t value)
     return digits;
 }
 
-std::optional<uint64_t> ParseHex(const std::string& text)
+std::optional<uint64_t> ParseHex(std::string_view text)
 {
     if (text.size() != kKeyDigits)
         return std::nullopt;
@@ -111,9 +112,9 @@ void FolderRound::KeepOnly(const std::vector<std::string>& pictures)
 // tells a whole file from one cut short.
 std::string FolderRound::Text() const
 {
-    std::string text = kHeader;
-    text.reserve(text.size() + (m_shown.size() + 2) * (kKeyDigits + 8));
-    text += "last " + (m_last ? Hex(*m_last) : std::string("-")) + "\n";
+    std::string text;
+    text.reserve((m_shown.size() + 3) * (kKeyDigits + 8));
+    text += std::string(kHeader) + "\nlast " + (m_last ? Hex(*m_last) : std::string("-")) + "\n";
     for (uint64_t key : m_shown)
         text += Hex(key) + "\n";
     text += "end " + std::to_string(m_shown.size()) + "\n";
@@ -122,28 +123,34 @@ std::string FolderRound::Text() const
 
 bool FolderRound::ReadText(const std::string& text)
 {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            return false;   // cut short in a line
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (lines.size() < 3 || lines[0] + "\n" != kHeader || lines[1].compare(0, 5, "last ") != 0 ||
-        lines.back() != "end " + std::to_string(lines.size() - 3))
+    std::string_view rest(text);
+    // Takes the next line off the rest; false when no whole line is left.
+    const auto nextLine = [&rest](std::string_view& line) {
+        const size_t end = rest.find('\n');
+        if (end == std::string_view::npos)
+            return false;
+        line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return true;
+    };
+    std::string_view line;
+    if (!nextLine(line) || line != kHeader || !nextLine(line) || line.substr(0, 5) != "last ")
         return false;
     std::optional<uint64_t> last;
-    if (lines[1] != "last -" && !(last = ParseHex(lines[1].substr(5))))
+    if (line != "last -" && !(last = ParseHex(line.substr(5))))
         return false;
     std::unordered_set<uint64_t> shown;
-    for (size_t i = 2; i + 1 < lines.size(); ++i) {
-        const std::optional<uint64_t> key = ParseHex(lines[i]);
-        if (!key)
+    shown.reserve(rest.size() / (kKeyDigits + 1));
+    while (nextLine(line)) {
+        if (const std::optional<uint64_t> key = ParseHex(line)) {
+            shown.insert(*key);
+            continue;
+        }
+        if (line != "end " + std::to_string(shown.size()) || !rest.empty())
             return false;
-        shown.insert(*key);
+        m_shown = std::move(shown);
+        m_last = last;
+        return true;
     }
-    m_shown = std::move(shown);
-    m_last = last;
-    return true;
+    return false;
 }
