@@ -83,7 +83,7 @@ std::vector<std::string> FolderRound::Unshown(const std::vector<std::string>& pi
 {
     std::vector<std::string> unshown;
     for (const std::string& picture : pictures)
-        if (!m_shown.count(Key(picture)))
+        if (!Shown(picture))
             unshown.push_back(picture);
     return unshown;
 }

@@ -16,7 +16,9 @@ public:
     // Keeps the round for the next run; false when it cannot be (it goes on in this run).
     bool Save() const;
 
-    // The folder's pictures, by paths in it, that the round has not shown yet.
+    // Whether the round has shown the picture, named by its path in the folder.
+    bool Shown(const std::string& picture) const { return m_shown.count(Key(picture)) != 0; }
+    // The pictures that the round has not shown yet.
     std::vector<std::string> Unshown(const std::vector<std::string>& pictures) const;
     bool IsLast(const std::string& picture) const;
     void MarkShown(const std::string& picture);

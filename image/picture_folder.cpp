@@ -7,7 +7,6 @@
 #include "platform/folder.h"
 #include "platform/system.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -66,15 +65,15 @@ void CountGivenShown(FolderState& s)
     s.given.clear();
 }
 
-// Those of the pictures that may open the run: not shown yet in the round, and not the one the
-// run before ended with.
-std::vector<std::string> MayOpen(const FolderState& s, std::vector<std::string>::const_iterator from,
-                                 std::vector<std::string>::const_iterator to)
+// Those of the pictures from the first named on that may open the run: not shown yet in the
+// round, and not the one the run before ended with.
+std::vector<std::string> MayOpen(const FolderRound& round, const std::vector<std::string>& pictures,
+                                 size_t first)
 {
-    std::vector<std::string> next = s.round.Unshown({from, to});
-    next.erase(std::remove_if(next.begin(), next.end(),
-                              [&s](const std::string& p) { return s.round.IsLast(p); }),
-               next.end());
+    std::vector<std::string> next;
+    for (size_t i = first; i < pictures.size(); ++i)
+        if (!round.Shown(pictures[i]) && !round.IsLast(pictures[i]))
+            next.push_back(pictures[i]);
     return next;
 }
 
@@ -86,15 +85,15 @@ std::optional<std::string> FirstPicture(FolderState& s, std::minstd_rand& random
     if (!s.walk.StartFirstPart(s.folder, random))
         return std::nullopt;
     const std::vector<std::string>& found = s.walk.Pictures();
-    std::vector<std::string> next = MayOpen(s, found.begin(), found.end());
+    std::vector<std::string> next = MayOpen(s.round, found, 0);
     while (next.empty() && !s.walk.Finished()) {
         const size_t looked = found.size();
         s.walk.GoPart(random);
-        next = MayOpen(s, found.begin() + std::ptrdiff_t(looked), found.end());
+        next = MayOpen(s.round, found, looked);
     }
     if (next.empty()) {   // the round has shown them all
         s.round.StartNew();
-        next = MayOpen(s, found.begin(), found.end());
+        next = MayOpen(s.round, found, 0);
     }
     if (next.empty())
         next = found;   // the picture shown last is the only one
