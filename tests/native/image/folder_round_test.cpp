@@ -78,11 +78,12 @@ std::string WithoutThirdLine(const std::string& text)
     return text.substr(0, start) + text.substr(text.find('\n', start) + 1);
 }
 
-// The one state file the folder's round is kept in.
+// The one state file the folder's round is kept in (an empty one when there is none).
 std::string& KeptRound()
 {
-    EXPECT_EQ(State().stateFiles.size(), 1u);
-    return State().stateFiles.begin()->second;
+    auto& files = State().stateFiles;
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? files["none kept"] : files.begin()->second;
 }
 
 }  // namespace
