@@ -1,5 +1,6 @@
 #include "image/picture_folder.h"
 
+#include "image/folder_round.h"
 #include "image/gif_reader.h"
 #include "image/picture_list.h"
 #include "image/show_order.h"
@@ -14,7 +15,9 @@
 struct FolderState {
     std::string folder;
     PictureWalk walk;          // the listing of the round to come
-    ShowOrder order;
+    ShowOrder order;           // the rest of the round, in this run
+    FolderRound round;         // what the round has shown, over all runs
+    std::string given;         // the picture last given, counted shown as the next read starts
     bool looked = false;       // the run's first picture has been looked for
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
     std::string shown;         // the last picture read
@@ -51,49 +54,96 @@ bool IsShown(const FolderState& s, const std::string& path)
            (!s.shownIdentity.empty() && fw::FileIdentity(path) == s.shownIdentity);
 }
 
-// The run's first picture, picked from the part of the round's listing made so far.
+// The picture taken for showing is counted shown once the read after it starts, that is as it
+// is shown; the round is kept at once.
+void CountGivenShown(FolderState& s)
+{
+    if (s.given.empty())
+        return;
+    s.round.MarkShown(s.given);
+    s.round.Save();
+    s.given.clear();
+}
+
+// Those of the pictures from the first named on that may open the run: not shown yet in the
+// round, and not the one the run before ended with.
+std::vector<std::string> MayOpen(const FolderRound& round, const std::vector<std::string>& pictures,
+                                 size_t first)
+{
+    std::vector<std::string> next;
+    for (size_t i = first; i < pictures.size(); ++i)
+        if (!round.Shown(pictures[i]) && !round.IsLast(pictures[i]))
+            next.push_back(pictures[i]);
+    return next;
+}
+
+// The run's first picture: the next of the round kept, picked from the part of the listing made
+// so far, and from more of it while that part holds none that may open the run.
 std::optional<std::string> FirstPicture(FolderState& s, std::minstd_rand& random)
 {
+    s.round.Load(s.folder);
     if (!s.walk.StartFirstPart(s.folder, random))
         return std::nullopt;
     const std::vector<std::string>& found = s.walk.Pictures();
-    if (found.empty())
+    std::vector<std::string> next = MayOpen(s.round, found, 0);
+    while (next.empty() && !s.walk.Finished()) {
+        const size_t looked = found.size();
+        s.walk.GoPart(random);
+        next = MayOpen(s.round, found, looked);
+    }
+    if (next.empty()) {   // the round has shown them all
+        s.round.StartNew();
+        next = MayOpen(s.round, found, 0);
+    }
+    if (next.empty())
+        next = found;   // the picture shown last is the only one
+    if (next.empty())
         return std::nullopt;
-    return found[random() % found.size()];
+    return next[random() % next.size()];
 }
 
-// A new round of the folder as it is now; false, with the reason, when it has none to give. The
-// round the first picture opens goes on with the listing that picture was picked from.
-bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why)
+// The rest of the round, from the folder as it is now, or a new round when it has shown them
+// all (whole); false, with the reason, when it has none to give. The round the first picture
+// opens goes on with the listing that picture was picked from.
+bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why, bool& whole)
 {
     if (!s.firstRound && !s.walk.Start(s.folder)) {
         why = CGifReader::CannotOpenText(s.folder);
         return false;
     }
+    s.firstRound = false;
     s.walk.Go(SIZE_MAX);
     std::vector<std::string> pictures = std::move(s.walk.Pictures());
     if (pictures.empty()) {
         why = "No pictures in " + s.folder + ".";
         return false;
     }
-    s.order.NewRound(pictures, s.shown, s.firstRound, random);
-    if (s.firstRound && s.order.Finished())   // the first picture was the only one
-        s.order.NewRound(std::move(pictures), s.shown, false, random);
-    s.firstRound = false;
+    s.round.KeepOnly(pictures);   // what is kept stays the size of the folder
+    std::vector<std::string> rest = s.round.Unshown(pictures);
+    whole = rest.empty();
+    if (whole)
+        s.round.StartNew();
+    s.order.NewRound(whole ? std::move(pictures) : std::move(rest), s.shown, random);
+    s.round.Save();
     return true;
 }
 
 // The next picture that can be read, from the rest of this round and then a whole new one.
+// A picture that cannot be read is passed over for the rest of the round.
 LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
 {
+    CountGivenShown(s);
     if (!s.looked) {
         s.looked = true;
         if (std::optional<std::string> first = FirstPicture(s, random)) {
             LoadedPicture picture = LoadPicture(*first);
             SetShown(s, *first);
             s.firstRound = true;
-            if (picture.image)
+            if (picture.image) {
+                s.given = *first;
                 return picture;
+            }
+            s.round.PassOver(*first);
         }
     }
     std::string why;
@@ -102,22 +152,27 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
     // picture could match the one shown, and two would change places for good.
     bool justPutBack = false;
     for (;;) {
-        if (s.order.Finished()) {
-            if (wholeRound || !StartRound(s, random, why))
-                return Failed(why);
-            wholeRound = true;
-        }
+        if (s.order.Finished() && (wholeRound || !StartRound(s, random, why, wholeRound)))
+            return Failed(why);
         const std::string path = s.order.Next();
-        if (!justPutBack && IsShown(s, path) && s.order.PutBack()) {
-            justPutBack = true;
-            continue;   // never twice in a row while another may follow
+        if (!justPutBack && IsShown(s, path)) {
+            if (s.order.PutBack()) {
+                justPutBack = true;
+                continue;   // never twice in a row while another may follow
+            }
+            if (!wholeRound) {
+                s.round.PassOver(path);   // the round has shown it, by another name
+                continue;
+            }
         }
         justPutBack = false;
         LoadedPicture picture = LoadPicture(path);
         if (picture.image) {
             SetShown(s, path);
+            s.given = path;
             return picture;
         }
+        s.round.PassOver(path);
         why = picture.error;
     }
 }

@@ -1,7 +1,8 @@
 // A folder of pictures shown one after another: which picture comes next, found and read on a
-// thread of its own while the current one is shown. A picture that cannot be read is passed
-// over; only when none can be is the reason given instead, and the folder is read again at the
-// next read a second or more later (a share or a drive may be away for a while).
+// thread of its own while the current one is shown, in a round that goes on from run to run
+// (image/folder_round.h). A picture that cannot be read is passed over; only when none can be
+// is the reason given instead, and the folder is read again at the next read a second or more
+// later (a share or a drive may be away for a while).
 #pragma once
 #include "image/picture_load.h"
 

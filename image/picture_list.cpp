@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-// In a folder of up to about this many entries, every picture is as likely to open the run; a
-// larger one does not keep the first showing waiting for its whole listing.
-const size_t kFirstPartEntries = 20000;
-
-}  // namespace
-
 bool PictureWalk::Start(const std::string& folder, std::minstd_rand* random)
 {
     *this = PictureWalk();
@@ -26,7 +18,7 @@ bool PictureWalk::StartFirstPart(const std::string& folder, std::minstd_rand& ra
 {
     if (!Start(folder, &random))
         return false;
-    while (!Go(kFirstPartEntries, &random) && m_pictures.empty()) {
+    while (!GoPart(random) && m_pictures.empty()) {
     }
     return true;
 }

@@ -23,11 +23,17 @@ public:
     // Starts, shuffled, and lists the part that the run's first picture is picked from: enough
     // folders for some thousands of entries, and on until a picture is found.
     bool StartFirstPart(const std::string& folder, std::minstd_rand& random);
+    // Lists, shuffled, another part of that size; gives whether every folder is listed.
+    bool GoPart(std::minstd_rand& random) { return Go(kPartEntries, &random); }
     bool Finished() const { return m_waiting.empty(); }
     // The pictures listed so far, folder by folder.
     std::vector<std::string>& Pictures() { return m_pictures; }
 
 private:
+    // In a folder of up to about this many entries, every picture is as likely to open the run;
+    // a larger one does not keep the first showing waiting for its whole listing.
+    static const size_t kPartEntries = 20000;
+
     // Lists one folder not listed before and counts its entries; false when it is not listed.
     bool ReadFolder(const std::string& folder, size_t& listed, std::minstd_rand* random);
 

@@ -2,14 +2,11 @@
 
 #include "image/shuffle.h"
 
-#include <algorithm>
 #include <utility>
 
 void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& shown,
-                         bool shownInRound, std::minstd_rand& random)
+                         std::minstd_rand& random)
 {
-    if (shownInRound)
-        pictures.erase(std::remove(pictures.begin(), pictures.end(), shown), pictures.end());
     Shuffle(pictures.begin(), pictures.end(), random);
     if (pictures.size() > 1 && pictures[0] == shown)
         std::swap(pictures[0], pictures[1 + random() % (pictures.size() - 1)]);

@@ -7,10 +7,8 @@
 
 class ShowOrder {
 public:
-    // A new round of the pictures. shown is the picture shown last; it does not come first, or,
-    // when it was already shown in this round (the run's first picture, found before the folder
-    // was listed), it does not come at all.
-    void NewRound(std::vector<std::string> pictures, const std::string& shown, bool shownInRound,
+    // A new round of the pictures. shown is the picture shown last; it does not come first.
+    void NewRound(std::vector<std::string> pictures, const std::string& shown,
                   std::minstd_rand& random);
     bool Finished() const { return m_next >= m_order.size(); }
     // The next picture of the round; only while not finished.

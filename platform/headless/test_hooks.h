@@ -1,5 +1,6 @@
 // What the headless backend lets tests see and steer: the windows, the message queue, a virtual
-// tick count, the in-memory profile store, and the message boxes and drawings made.
+// tick count, the in-memory profile store and state files, and the message boxes and drawings
+// made.
 #pragma once
 #include "dc.h"
 #include "picture_places.h"
@@ -86,6 +87,7 @@ struct Desktop {
     std::set<std::string> readOnlyKeys;                                 // refuse write access
     std::map<std::string, std::map<std::string, ProfileValue>> profile;  // key -> name -> value
     std::vector<std::string> profileLog;                                // "read Delay", "write Delay"
+    std::map<std::string, std::string> stateFiles;                      // name -> contents
 
     // When not 0, the stand-in decoder opens every file and gives it this size, whatever the
     // file holds: a decoder that tells another size than the header, or reads another kind.

@@ -142,6 +142,7 @@ TEST(PictureFolderTest, EveryPictureIsAsLikelyToOpenTheRun)
     std::map<int, int> opened;
     std::mt19937 seeds(2026);
     for (int run = 0; run < kRuns; ++run) {
+        State().stateFiles.clear();   // no round kept from the run before
         PictureFolder folder(f);
         opened[folder.ReadNext(unsigned(seeds()))->Take().width]++;
     }
@@ -169,7 +170,7 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
         std::string last;
         std::set<std::vector<std::string>> orders;
         for (int round = 0; round < 60; ++round) {
-            order.NewRound(pictures, last, false, random);
+            order.NewRound(pictures, last, random);
             std::vector<std::string> shown;
             while (!order.Finished()) {
                 const std::string p = order.Next();
@@ -189,7 +190,7 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
 
     // The picture shown last, put back behind the next one, and the last one, which cannot be.
     ShowOrder back;
-    back.NewRound({"a", "b", "c"}, "", false, random);
+    back.NewRound({"a", "b", "c"}, "", random);
     const std::string first = back.Next();
     EXPECT_TRUE(back.PutBack());
     const std::string second = back.Next();
@@ -198,15 +199,6 @@ TEST(ShowOrderTest, EachPictureOnceARoundAndNeverTwiceInARow)
     back.Next();
     EXPECT_TRUE(back.Finished());
     EXPECT_FALSE(back.PutBack());
-
-    // The run's first picture, shown before the folder was listed, is not shown again in its round.
-    ShowOrder order;
-    order.NewRound({"a", "b", "c"}, "b", true, random);
-    std::vector<std::string> rest;
-    while (!order.Finished())
-        rest.push_back(order.Next());
-    std::sort(rest.begin(), rest.end());
-    EXPECT_EQ(rest, (std::vector<std::string>{"a", "c"}));
 }
 
 // Windows on a folder: the picture of each showing, told by its width.
