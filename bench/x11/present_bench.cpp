@@ -1,5 +1,6 @@
 // One presentation on X: a whole frame drawn into a full-screen window of the X11 backend and
-// waited for until the server has it on the screen, at full size and shrunk to half. Run it on
+// waited for until the server has it on the screen, at full size and shrunk to half, beside the
+// put of an image already in the server's form (the floor of a presentation). Run it on
 // a server with and without the shared-memory extension (bench/x11/present.sh does both). And
 // the cost of the look for messages that every effect step makes.
 //   build/linux/present_bench [FRAMES] [WIDTH HEIGHT]
@@ -62,15 +63,21 @@ int main(int argc, char** argv)
     const double shrink = MedianMs(frames, [&] {
         fw::DrawDib(dc.m_hDC, half, whole, frame.data(), width, height, stride);
     });
+    auto* surface = reinterpret_cast<fw::x11::Surface*>(dc.m_hDC);
+    if (!surface)
+        return 1;
+    fw::DrawDib(dc.m_hDC, whole, whole, frame.data(), width, height, stride);
+    const double put = MedianMs(frames, [&] { surface->Put(whole); });
     const int looks = 10000000;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < looks; ++i)
         fw::MessageWaiting();
     const double look =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() / looks;
-    const auto* surface = reinterpret_cast<fw::x11::Surface*>(dc.m_hDC);
-    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, shrunk to half %.2f ms (median of %d);"
-                " a look for messages %.1f ns\n",
-                width, height, surface && surface->shared ? "yes" : "no", copy, shrink, frames, look);
+    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, put of a ready image %.2f ms"
+                " (whole / put %.2f), shrunk to half %.2f ms (median of %d); a look for messages"
+                " %.1f ns\n",
+                width, height, surface->shared ? "yes" : "no", copy, put, copy / put,
+                shrink, frames, look);
     return 0;
 }
