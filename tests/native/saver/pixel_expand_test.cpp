@@ -1,37 +1,22 @@
 // The widening of three-byte pixels to words, on each vector path this processor has, forced by
 // the tests' limit: every path gives the plain loop's words, at any length and any start, and
 // reads and writes nothing beyond the pixels (the sanitizer sees a read past the buffer).
-#include "platform/cpu_vectors.h"
 #include "platform/pixel_expand.h"
+#include "support/vector_levels.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
 
-struct LevelLimit {
-    explicit LevelLimit(fw::Vectors level) { fw::LimitVectors(level); }
-    ~LevelLimit() { fw::LimitVectors(fw::Vectors::kAvx2); }
-};
-
 TEST(PixelExpandTest, EveryPathGivesThePlainWordsAndTouchesNothingBeyond)
 {
-    const fw::Vectors processor = fw::VectorLevel();
-    const struct { fw::Vectors level; const char* name; } paths[] = {
-        {fw::Vectors::kBase, "plain"}, {fw::Vectors::kSsse3, "SSSE3"}, {fw::Vectors::kAvx2, "AVX2"}};
-    int tried = 0;
-    for (const auto& path : paths) {
-        if (path.level > processor) {
-            std::printf("this processor has no %s: that path is not tried\n", path.name);
-            continue;
-        }
-        LevelLimit limit(path.level);
+    for (const VectorPath& path : VectorPaths()) {
+        VectorLimit limit(path.level);
         ASSERT_EQ(fw::VectorLevel(), path.level);
-        ++tried;
         for (const uint32_t fill : {0u, 0xFF000000u})
             for (int count : {0, 1, 4, 15, 16, 17, 31, 32, 33, 47, 63, 64, 65, 97, 1920, 1923}) {
                 SCOPED_TRACE(testing::Message() << path.name << ", " << count << " pixels, fill "
@@ -59,7 +44,6 @@ TEST(PixelExpandTest, EveryPathGivesThePlainWordsAndTouchesNothingBeyond)
                 }
             }
     }
-    EXPECT_GE(tried, 1);
 }
 
 }  // namespace
