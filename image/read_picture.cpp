@@ -3,11 +3,11 @@
 #include "image/picture_header.h"
 #include "image/picture_memory.h"
 #include "platform/file.h"
+#include "platform/memory.h"
 #include "platform/picture.h"
 
 #include <cstdio>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -51,7 +51,7 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWi
     const int height = picture.Height();
     std::unique_ptr<unsigned char[]> pixels(
         SystemPictureFits(uint64_t(width), uint64_t(height))
-            ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3]
+            ? fw::NewBuffer(size_t(width) * size_t(height) * 3)
             : nullptr);
     if (!pixels) {
         reader.m_strError = kOutOfMemory;

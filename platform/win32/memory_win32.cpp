@@ -13,4 +13,9 @@ uint64_t AvailablePhysicalMemory()
     return status.ullAvailPhys;
 }
 
+// Large pages need a right that a screen saver's user does not have.
+void AdviseHugePages(unsigned char*, size_t)
+{
+}
+
 }  // namespace fw
