@@ -3,7 +3,7 @@
 // A style's time a presentation is given in copies of the frame ("copies": a copy that stays in
 // the processor's cache, so it moves with what else runs) and in memory copies ("memory_copies":
 // the frame's bytes at the rate of a copy of buffers far larger than the cache), both measured
-// when the benchmark starts.
+// once, after the first style's run.
 #include "app/saver_app.h"
 #include "config/settings.h"
 #include "platform/headless/test_hooks.h"
@@ -75,9 +75,19 @@ double CopySeconds(size_t bytes)
     return s[5];
 }
 
-// A frame's copy from the cache, and its bytes at the rate of a copy of 256 MB.
-const double kCacheCopy = CopySeconds(kBytes);
-const double kMemoryCopy = CopySeconds(size_t(256) << 20) * (double)kBytes / double(size_t(256) << 20);
+// A frame's copy from the cache, and its bytes at the rate of a copy of 256 MB, measured once.
+double CacheCopySeconds()
+{
+    static const double seconds = CopySeconds(kBytes);
+    return seconds;
+}
+
+double MemoryCopySeconds()
+{
+    const size_t large = size_t(256) << 20;
+    static const double seconds = CopySeconds(large) * (double)kBytes / (double)large;
+    return seconds;
+}
 
 size_t Presentations()
 {
@@ -123,8 +133,8 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
     state.counters["per_presentation"] = benchmark::Counter(
         (double)presentations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     const double perPresentation = presentations ? seconds / (double)presentations : 0;
-    state.counters["copies"] = perPresentation / kCacheCopy;
-    state.counters["memory_copies"] = perPresentation / kMemoryCopy;
+    state.counters["copies"] = perPresentation / CacheCopySeconds();
+    state.counters["memory_copies"] = perPresentation / MemoryCopySeconds();
     // How much of the frame a presentation draws, on average.
     state.counters["drawn_share"] =
         presentations ? drawn / presentations / ((double)kWidth * kHeight) : 0;
