@@ -2,7 +2,6 @@
 // before the last, instead of fresh pages every time.
 #include "memory.h"
 
-#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -20,27 +19,37 @@ struct Kept {
     size_t bytes;
 };
 
-std::mutex g_lock;
-std::vector<Kept> g_kept;   // the last given back at the end
+struct KeptBuffers {
+    std::mutex lock;
+    std::vector<Kept> kept;   // the last given back at the end
+};
+
+// Never destroyed: a read dropped at the program's end may still be running on its thread.
+KeptBuffers& Buffers()
+{
+    static KeptBuffers* buffers = new KeptBuffers;
+    return *buffers;
+}
 
 }  // namespace
 
 unsigned char* NewBuffer(size_t bytes)
 {
     if (bytes >= kLarge) {
-        std::lock_guard<std::mutex> hold(g_lock);
+        KeptBuffers& b = Buffers();
+        std::lock_guard<std::mutex> hold(b.lock);
         // The smallest that is big enough. None: all go, so that the program never holds more
         // than it did without them.
-        auto best = g_kept.end();
-        for (auto k = g_kept.begin(); k != g_kept.end(); ++k)
-            if (k->bytes >= bytes && (best == g_kept.end() || k->bytes < best->bytes))
+        auto best = b.kept.end();
+        for (auto k = b.kept.begin(); k != b.kept.end(); ++k)
+            if (k->bytes >= bytes && (best == b.kept.end() || k->bytes < best->bytes))
                 best = k;
-        if (best != g_kept.end()) {
+        if (best != b.kept.end()) {
             unsigned char* buffer = best->buffer.release();
-            g_kept.erase(best);
+            b.kept.erase(best);
             return buffer;
         }
-        g_kept.clear();
+        b.kept.clear();
     }
     unsigned char* buffer = new (std::nothrow) unsigned char[bytes];
     if (buffer && bytes >= kLarge)
@@ -54,10 +63,11 @@ void GiveBackBuffer(unsigned char* buffer, size_t bytes)
         delete[] buffer;
         return;
     }
-    std::lock_guard<std::mutex> hold(g_lock);
-    g_kept.push_back({std::unique_ptr<unsigned char[]>(buffer), bytes});
-    if (g_kept.size() > kKept)
-        g_kept.erase(g_kept.begin());
+    KeptBuffers& b = Buffers();
+    std::lock_guard<std::mutex> hold(b.lock);
+    b.kept.push_back({std::unique_ptr<unsigned char[]>(buffer), bytes});
+    if (b.kept.size() > kKept)
+        b.kept.erase(b.kept.begin());
 }
 
 }  // namespace fw
