@@ -37,7 +37,8 @@ picture() {  # KIND SIZE: a PNG path
 }
 xvfb() {  # SIZE: starts an Xvfb, prints its display number; its process is in pids
   local fifo; fifo=$(mktemp -u); mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: a server that resets as a show leaves refused the next one now and then.
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
   pids+=($!)
   read -r display <"$fifo"; rm -f "$fifo"
 }
