@@ -1,6 +1,9 @@
 // GIFRead against giflib, stb_image and Wuffs on the same files (read from the page cache),
-// each producing 24-bit pixels. Usage: gif_bench DIR [benchmark options]; bench/run makes DIR.
+// each producing 24-bit pixels, and against itself reading into memory already touched (its
+// buffer given back after each read, as a folder's show does). Usage: gif_bench DIR [benchmark
+// options]; bench/run makes DIR.
 #include "image/gif_reader.h"
+#include "platform/memory.h"
 
 #include <benchmark/benchmark.h>
 #include <gif_lib.h>
@@ -22,7 +25,7 @@ void Report(benchmark::State& state, int width, int height)
         double(width) * height * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
 }
 
-void ReadWithGifRead(benchmark::State& state, const std::string& path)
+void ReadGif(benchmark::State& state, const std::string& path, bool giveBack)
 {
     int width = 0;
     int height = 0;
@@ -34,8 +37,20 @@ void ReadWithGifRead(benchmark::State& state, const std::string& path)
             return;
         }
         benchmark::DoNotOptimize(pixels.get());
+        if (giveBack)
+            fw::GiveBackBuffer(pixels.release(), size_t(width) * size_t(height) * 3);
     }
     Report(state, width, height);
+}
+
+void ReadWithGifRead(benchmark::State& state, const std::string& path)
+{
+    ReadGif(state, path, false);
+}
+
+void ReadWithGifReadTouched(benchmark::State& state, const std::string& path)
+{
+    ReadGif(state, path, true);
 }
 
 // giflib decodes to indices; the colour lookup into 24-bit pixels is part of the job.
@@ -116,11 +131,12 @@ int main(int argc, char** argv)
     const char* files[] = {"1920x1080-256.gif", "1920x1080-256-interlaced.gif",
                            "4000x3000-256.gif", "4000x3000-16.gif", "photo-1920x1080.gif",
                            "photo-3840x2160.gif", "cartoon-1920x1080.gif", "2-colour-1920x1080.gif",
-                           "320x240.gif", "clear-codes.gif"};
+                           "320x240.gif", "clear-codes.gif", "photo-6000x4000.gif",
+                           "2-colour-6000x4000.gif"};
     using Reader = void (*)(benchmark::State&, const std::string&);
     const std::pair<const char*, Reader> readers[] = {
         {"GIFRead", ReadWithGifRead}, {"giflib", ReadWithGiflib}, {"stb_image", ReadWithStb},
-        {"Wuffs", ReadWithWuffs},
+        {"Wuffs", ReadWithWuffs}, {"touched", ReadWithGifReadTouched},
     };
     for (const char* file : files) {
         for (const auto& [name, reader] : readers) {

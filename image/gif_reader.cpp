@@ -5,11 +5,11 @@
 #include "image/gif_decoder.h"
 #include "image/picture_memory.h"
 #include "platform/file.h"
+#include "platform/memory.h"
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -118,7 +118,7 @@ unsigned char* ReadImage(std::FILE* f, int& width, int& height, std::string& err
     const size_t size = size_t(width) * size_t(height) * 3;
     // Not cleared: the decoder blackens only what the data does not reach.
     std::unique_ptr<unsigned char[]> pixels(
-        PictureFits(width, height) ? new (std::nothrow) unsigned char[size] : nullptr);
+        PictureFits(width, height) ? fw::NewBuffer(size) : nullptr);
     if (!pixels) {
         error = "Out of Memory in GIFRead";
         return nullptr;

@@ -1,6 +1,8 @@
 // Row operations of CGifReader on packed 24-bit pixel buffers.
 #include "image/gif_reader.h"
 
+#include "platform/memory.h"
+
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -35,7 +37,7 @@ unsigned char* CGifReader::MakeDibBits(const unsigned char* src, int width, int 
     const size_t rowBytes = static_cast<size_t>(width) * 3;
     const size_t paddedBytes = (static_cast<size_t>(width) * 24 + 31) / 32 * 4;
     if (paddedBytes > INT32_MAX) return nullptr;
-    unsigned char* bits = new (std::nothrow) unsigned char[paddedBytes * height];
+    unsigned char* bits = fw::NewBuffer(paddedBytes * height);
     if (bits == nullptr) return nullptr;
     for (int row = 0; row < height; ++row) {
         std::memcpy(bits + row * paddedBytes, src + row * rowBytes, rowBytes);

@@ -6,6 +6,7 @@
 #include "image/picture_folder.h"
 #include "image/picture_load.h"
 #include "platform/folder.h"
+#include "platform/memory.h"
 #include "saver/random.h"
 #include "saver/saver_wnd.h"
 
@@ -41,8 +42,10 @@ void CSaverWnd::FinishLoadGif()
         return;
     // What was there before, a picture or a message, may lie outside the new picture.
     m_bNewPlace = m_pWork != nullptr || !m_strLoadError.empty();
-    delete[] m_pImage;
-    delete[] m_pWork;
+    // For the folder's next read, which starts as soon as this one is taken.
+    const size_t bytes = size_t(m_nWidth) * size_t(m_nHeight) * 3;
+    fw::GiveBackBuffer(m_pImage, bytes);
+    fw::GiveBackBuffer(m_pWork, bytes);
     m_pImage = picture.image.release();
     m_pWork = picture.work.release();
     m_nWidth = picture.width;

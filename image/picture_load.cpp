@@ -2,10 +2,10 @@
 
 #include "image/gif_reader.h"
 #include "image/read_picture.h"
+#include "platform/memory.h"
 
 #include <cstddef>
 #include <cstring>
-#include <new>
 
 LoadedPicture LoadPicture(const std::string& path)
 {
@@ -22,7 +22,7 @@ LoadedPicture LoadPicture(const std::string& path)
     if (!reader.FlipRows(image.get(), static_cast<uint32_t>(width) * 3, height))
         return picture;
     const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height) * 3;
-    picture.work.reset(new (std::nothrow) unsigned char[size]);
+    picture.work.reset(fw::NewBuffer(size));
     if (!picture.work) {
         picture.error = "Uh";
         return picture;

@@ -3,11 +3,11 @@
 #include "image/picture_header.h"
 #include "image/picture_memory.h"
 #include "platform/file.h"
+#include "platform/memory.h"
 #include "platform/picture.h"
 
 #include <cstdio>
 #include <memory>
-#include <new>
 
 namespace {
 
@@ -71,7 +71,7 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, int* pWi
                           ? PictureFits(width, height)
                           : SystemPictureFits(uint64_t(width), uint64_t(height));
     std::unique_ptr<unsigned char[]> pixels(
-        fits ? new (std::nothrow) unsigned char[size_t(width) * size_t(height) * 3] : nullptr);
+        fits ? fw::NewBuffer(size_t(width) * size_t(height) * 3) : nullptr);
     if (!pixels) {
         reader.m_strError = kOutOfMemory;
         return nullptr;

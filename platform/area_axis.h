@@ -21,4 +21,20 @@ struct Axis {
     }
 };
 
+// A sum over total units (at most 2^32) to its mean, the nearest whole number, a half up, for
+// means below 256: by a product, as a division of 64 bits cost the general shrink half its
+// time. The sum plus half is below 2^41, so its double is exact; the product errs by less than
+// 2^-44, and the 2^-38 added lifts a whole quotient clear of the one below, while one that is
+// not whole lies at least 1 / total >= 2^-32 under the next.
+struct RoundedMean {
+    uint64_t half;
+    double inverse;
+
+    explicit RoundedMean(uint64_t total) : half(total / 2), inverse(1.0 / (double)total) {}
+    unsigned char operator()(uint64_t sum) const
+    {
+        return (unsigned char)((double)(sum + half) * inverse + 0x1p-38);
+    }
+};
+
 }  // namespace fw

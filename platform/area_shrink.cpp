@@ -102,8 +102,7 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
         return false;
     // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40); the
     // mean rounds to the nearest, a half up.
-    const uint64_t total = (uint64_t)ax.n * (uint64_t)ay.n;
-    const uint64_t half = total / 2;
+    const RoundedMean mean((uint64_t)ax.n * (uint64_t)ay.n);
     for (int y = y0; y < y1; ++y) {
         // The rows of this destination row, weighted, per source column and channel.
         std::fill(column.get(), column.get() + room, 0u);
@@ -120,9 +119,9 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
                 g += (uint64_t)*w * s[1];
                 r += (uint64_t)*w * s[2];
             }
-            o[0] = (unsigned char)((b + half) / total);
-            o[1] = (unsigned char)((g + half) / total);
-            o[2] = (unsigned char)((r + half) / total);
+            o[0] = mean(b);
+            o[1] = mean(g);
+            o[2] = mean(r);
         }
     }
     return true;

@@ -10,7 +10,6 @@
 #include "platform/picture_places.h"
 
 #include <cstdint>
-#include <numeric>
 
 namespace {
 
@@ -21,19 +20,15 @@ std::string WhatToDo(bool folderNamed)
            fw::WhereToChoosePicture() + ".";
 }
 
-// One axis of a changed rectangle: source pixels src0 .. src1 of n, landing on dst0 .. dst1 of
-// the m they are scaled to. The span is widened to whole steps of the scale, so that it is
-// drawn at exactly the scale of the whole frame and lands where the whole frame puts it.
+// One axis of a changed rectangle: the destination pixels dst0 .. dst1 of the m that the
+// source pixels a .. b of n touch, n shrunk to m (or copied, m = n).
 struct Span {
-    int src0, src1, dst0, dst1;
+    int dst0, dst1;
 };
 
 Span MapSpan(int a, int b, int n, int m)
 {
-    const int g = std::gcd(n, m);
-    const int64_t srcStep = n / g, dstStep = m / g;
-    const int64_t k0 = a / srcStep, k1 = (b + srcStep - 1) / srcStep;
-    return {(int)(k0 * srcStep), (int)(k1 * srcStep), (int)(k0 * dstStep), (int)(k1 * dstStep)};
+    return {(int)((int64_t)a * m / n), (int)(((int64_t)b * m + n - 1) / n)};
 }
 
 // Draws the changed rectangles of the width x height frame into the destination rectangle,
@@ -43,16 +38,24 @@ void DrawRects(HDC hdc, const RECT& dest, const RECT& area, const unsigned char*
 {
     const int destWidth = dest.right - dest.left;
     const int destHeight = dest.bottom - dest.top;
+    const bool shrunk = destWidth < width || destHeight < height;
     for (int i = 0; i < nRects; ++i) {
-        const Span x = MapSpan(rects[i].x0, rects[i].x1, width, destWidth);
-        const Span y = MapSpan(rects[i].y0, rects[i].y1, height, destHeight);
+        const BufferRect& r = rects[i];
+        const Span x = MapSpan(r.x0, r.x1, width, destWidth);
+        const Span y = MapSpan(r.y0, r.y1, height, destHeight);
         if (x.dst1 <= x.dst0 || y.dst1 <= y.dst0)
             continue;
         // Rows count from the bottom in the bitmap and from the top on the screen.
-        const fw::DibRect src = {x.src0, y.src0, x.src1 - x.src0, y.src1 - y.src0};
         const RECT part = {dest.left + x.dst0, dest.top + destHeight - y.dst1, dest.left + x.dst1,
                            dest.top + destHeight - y.dst0};
-        fw::DrawDib(hdc, part, area, bits, width, height, stride, &src);
+        if (shrunk) {
+            // The whole frame's draw clipped to the part: each pixel the whole's mean, and only
+            // the part's pixels averaged, whatever the sizes.
+            fw::DrawDib(hdc, dest, fw::Intersection(part, area), bits, width, height, stride);
+        } else {
+            const fw::DibRect src = {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+            fw::DrawDib(hdc, part, area, bits, width, height, stride, &src);
+        }
     }
 }
 

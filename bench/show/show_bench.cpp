@@ -1,5 +1,9 @@
 // A full run of each style on a 1920 x 1080 picture with no pause, against the cost of a whole
 // presentation (rows that need no padding, and padded ones) and of a plain copy of the buffer.
+// A style's time a presentation is given in copies of the frame ("copies": a copy that stays in
+// the processor's cache, so it moves with what else runs) and in memory copies ("memory_copies":
+// the frame's bytes at the rate of a copy of buffers far larger than the cache), both measured
+// once, after the first style's run.
 #include "app/saver_app.h"
 #include "config/settings.h"
 #include "platform/headless/test_hooks.h"
@@ -7,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -55,6 +61,35 @@ struct Show {
     std::unique_ptr<CSaverWnd> wnd;
 };
 
+// Median seconds of a copy of bytes, over nine copies after one that touches the buffers.
+double CopySeconds(size_t bytes)
+{
+    std::vector<unsigned char> from(bytes, 7), to(bytes, 0);
+    std::vector<double> s;
+    for (int i = 0; i < 10; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+        s.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(s.begin() + 1, s.end());
+    return s[5];
+}
+
+// A frame's copy from the cache, and its bytes at the rate of a copy of 256 MB, measured once.
+double CacheCopySeconds()
+{
+    static const double seconds = CopySeconds(kBytes);
+    return seconds;
+}
+
+double MemoryCopySeconds()
+{
+    const size_t large = size_t(256) << 20;
+    static const double seconds = CopySeconds(large) * (double)kBytes / (double)large;
+    return seconds;
+}
+
 size_t Presentations()
 {
     size_t n = 0;
@@ -79,7 +114,7 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
     Show show(kWidth, grain);
     CSaverWnd& w = *show.wnd;
     size_t presentations = 0;
-    double drawn = 0;
+    double drawn = 0, seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         if (erase)
@@ -88,7 +123,9 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
             std::memset(w.m_pWork, 0, kBytes);
         fw::headless::State().drawings.clear();
         state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
         run(w);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         presentations += Presentations();
         drawn += DrawnPixels();
     }
@@ -96,6 +133,9 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
         benchmark::Counter((double)presentations, benchmark::Counter::kAvgIterations);
     state.counters["per_presentation"] = benchmark::Counter(
         (double)presentations, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double perPresentation = presentations ? seconds / (double)presentations : 0;
+    state.counters["copies"] = perPresentation / CacheCopySeconds();
+    state.counters["memory_copies"] = perPresentation / MemoryCopySeconds();
     // How much of the frame a presentation draws, on average.
     state.counters["drawn_share"] =
         presentations ? drawn / presentations / ((double)kWidth * kHeight) : 0;

@@ -58,6 +58,8 @@ BENCHMARK(BM_Shrink)
     ->Args({6000, 4000, 3240, 2160})   // a 6000 x 4000 picture on a 2160-line screen
     ->Args({6000, 4000, 1620, 1080})
     ->Args({1024, 768, 149, 112})      // the preview
+    ->Args({2560, 1707, 1619, 1080})   // sizes of no large common divisor: summed in general
+    ->Args({1583, 2495, 649, 1024})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // One presentation on X: a whole frame drawn into a full-screen window of the X11 backend and
-// waited for until the server has it on the screen, at full size and shrunk to half. Run it on
+// waited for until the server has it on the screen, at full size and shrunk to half, beside the
+// put of an image already in the server's form (the floor of a presentation). Run it on
 // a server with and without the shared-memory extension (bench/x11/present.sh does both). And
 // the cost of the look for messages that every effect step makes.
 //   build/linux/present_bench [FRAMES] [WIDTH HEIGHT]
@@ -19,18 +20,26 @@ namespace {
 
 class BenchWnd : public fw::Wnd {};
 
-// Median milliseconds of the draws, each waited for with a round trip.
-double MedianMs(int frames, const std::function<void()>& draw)
+// Median milliseconds of each draw, each waited for with a round trip. The draws take turns,
+// so that what else runs on the machine weighs on them alike.
+std::vector<double> MedianMs(int frames, const std::vector<std::function<void()>>& draws)
 {
-    std::vector<double> ms;
-    for (int i = 0; i < frames; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        draw();
-        XSync(fw::x11::X().dpy, False);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    std::vector<std::vector<double>> ms(draws.size());
+    for (int i = 0; i < frames; ++i)
+        for (size_t k = 0; k < draws.size(); ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            draws[k]();
+            XSync(fw::x11::X().dpy, False);
+            ms[k].push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+    std::vector<double> medians;
+    for (std::vector<double>& m : ms) {
+        std::sort(m.begin(), m.end());
+        medians.push_back(m[m.size() / 2]);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return medians;
 }
 
 }  // namespace
@@ -56,21 +65,24 @@ int main(int argc, char** argv)
     fw::WindowDC dc(wnd);
     const RECT whole = {0, 0, width, height};
     const RECT half = {width / 4, height / 4, width / 4 + width / 2, height / 4 + height / 2};
-    const double copy = MedianMs(frames, [&] {
-        fw::DrawDib(dc.m_hDC, whole, whole, frame.data(), width, height, stride);
-    });
-    const double shrink = MedianMs(frames, [&] {
-        fw::DrawDib(dc.m_hDC, half, whole, frame.data(), width, height, stride);
-    });
+    auto* surface = reinterpret_cast<fw::x11::Surface*>(dc.m_hDC);
+    if (!surface)
+        return 1;
+    // The put right after a whole frame, so that the image holds that frame.
+    const std::vector<double> ms = MedianMs(
+        frames, {[&] { fw::DrawDib(dc.m_hDC, whole, whole, frame.data(), width, height, stride); },
+                 [&] { surface->Put(whole); },
+                 [&] { fw::DrawDib(dc.m_hDC, half, whole, frame.data(), width, height, stride); }});
     const int looks = 10000000;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < looks; ++i)
         fw::MessageWaiting();
     const double look =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() / looks;
-    const auto* surface = reinterpret_cast<fw::x11::Surface*>(dc.m_hDC);
-    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, shrunk to half %.2f ms (median of %d);"
-                " a look for messages %.1f ns\n",
-                width, height, surface && surface->shared ? "yes" : "no", copy, shrink, frames, look);
+    std::printf("%dx%d, shared memory %s: whole frame %.2f ms, put of a ready image %.2f ms"
+                " (whole / put %.2f), shrunk to half %.2f ms (median of %d); a look for messages"
+                " %.1f ns\n",
+                width, height, surface->shared ? "yes" : "no", ms[0], ms[1], ms[0] / ms[1], ms[2],
+                frames, look);
     return 0;
 }

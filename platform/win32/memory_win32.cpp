@@ -49,4 +49,9 @@ bool AddressSpaceHolds(std::vector<uint64_t> sizes)
     return held;
 }
 
+// Large pages need a right that a screen saver's user does not have.
+void AdviseHugePages(unsigned char*, size_t)
+{
+}
+
 }  // namespace fw

@@ -6,6 +6,8 @@
 #include "surface_x11.h"
 #include "wnd.h"
 
+#include <algorithm>
+
 namespace fw {
 
 using namespace x11;
@@ -56,6 +58,29 @@ void Sample(Surface& s, const RECT& dest, const RECT& visible, const unsigned ch
                 row[size_t(x - visible.left) * 3 + c] = line[size_t(sx) * 3 + c];
         }
         s.WriteRow(row, visible.left, y, vw);
+    }
+}
+
+// A draw at full size. With shared memory a band of rows is put as soon as it is written: the
+// server copies one band while the next is widened, and finds it still in the cache (bands of
+// 128 rows were the fastest at 1920 and 3840 columns). Sent over the connection, it goes whole:
+// many small puts are slower there.
+void Copy(Surface& s, const RECT& dest, const RECT& visible, const unsigned char* bits, int stride,
+          const DibRect& src)
+{
+    const int bandRows = s.shared ? 128 : visible.bottom - visible.top;
+    const int column = src.x + (visible.left - dest.left);
+    for (int top = visible.top; top < visible.bottom; top += bandRows) {
+        const int bottom = std::min(top + bandRows, int(visible.bottom));
+        // Rows count from the bottom in the bitmap and from the top on the screen.
+        for (int y = top; y < bottom; ++y) {
+            const int row = src.y + (dest.bottom - 1 - y);
+            s.WriteRow(bits + size_t(row) * size_t(stride) + size_t(column) * 3, visible.left, y,
+                       visible.right - visible.left);
+        }
+        s.Put({visible.left, top, visible.right, bottom});
+        if (s.shared)
+            XFlush(X().dpy);
     }
 }
 
@@ -113,17 +138,12 @@ void DrawDib(HDC hdc, const RECT& dest, const RECT& clip, const unsigned char* b
         return;
     const int width = dest.right - dest.left, height = dest.bottom - dest.top;
     if (width == part.width && height == part.height) {
-        // Rows count from the bottom in the bitmap and from the top on the screen.
-        for (int y = visible.top; y < visible.bottom; ++y) {
-            const int row = part.y + (dest.bottom - 1 - y);
-            const int column = part.x + (visible.left - dest.left);
-            s->WriteRow(bits + size_t(row) * size_t(stride) + size_t(column) * 3, visible.left, y,
-                        visible.right - visible.left);
-        }
-    } else if (width > part.width || height > part.height ||
-               !Shrink(*s, dest, visible, bits, stride, part)) {
-        Sample(*s, dest, visible, bits, stride, part);
+        Copy(*s, dest, visible, bits, stride, part);
+        return;
     }
+    if (width > part.width || height > part.height ||
+        !Shrink(*s, dest, visible, bits, stride, part))
+        Sample(*s, dest, visible, bits, stride, part);
     s->Put(visible);
 }
 

@@ -1,5 +1,7 @@
 #include "surface_x11.h"
 
+#include "pixel_expand.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <sys/ipc.h>
@@ -152,9 +154,7 @@ void Surface::WriteRow(const unsigned char* bgr, int x, int y, int count)
 {
     if (byteOrderBgrx) {
         char* row = image->data + size_t(y) * size_t(image->bytes_per_line);
-        uint32_t* out = reinterpret_cast<uint32_t*>(row) + x;
-        for (int i = 0; i < count; ++i, bgr += 3)
-            out[i] = uint32_t(opaque) | bgr[0] | uint32_t(bgr[1]) << 8 | uint32_t(bgr[2]) << 16;
+        ExpandBgr(bgr, reinterpret_cast<uint32_t*>(row) + x, count, uint32_t(opaque));
         return;
     }
     for (int i = 0; i < count; ++i, bgr += 3)

@@ -1,3 +1,4 @@
+#include "platform/area_axis.h"
 #include "platform/area_shrink.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,23 @@ TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
                     }
         }
         EXPECT_GT(halves, 0);
+    }
+}
+
+// The mean by a product is the mean by a division, at every whole mean, at the halves between
+// them and next to both, for totals whose reciprocal rounds down (17952, 16948) or up, and the
+// largest.
+TEST(AreaShrinkTest, TheMeanByAProductIsTheMeanByADivision)
+{
+    for (uint64_t total : {2ull, 3ull, 16948ull, 17952ull, 68772ull, 4294967295ull, 4294967296ull}) {
+        const fw::RoundedMean mean(total);
+        for (uint64_t k = 0; k < 256; ++k)
+            for (uint64_t at : {k * total, k * total + total / 2})
+                for (uint64_t sum : {at - 1, at, at + 1}) {
+                    if (sum > at + 1 || sum + total / 2 >= 256 * total)
+                        continue;   // below 0, or a mean of 256
+                    ASSERT_EQ(mean(sum), (sum + total / 2) / total) << sum << " of " << total;
+                }
     }
 }
 

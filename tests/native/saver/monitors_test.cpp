@@ -1,6 +1,7 @@
 // The areas of the drawing windows: the full-screen window covers the virtual screen and each
 // monitor shows the whole picture by the rules of one area, clipped to that monitor; without a
 // picture each area shows the load's message, and the preview's one area is its client area.
+#include "support/rect_compare.h"
 #include "support/saver_fixture.h"
 
 #include "platform/system.h"
@@ -9,17 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <vector>
-
-// Found by the comparisons of RECT, which lives in the global namespace.
-static bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-static std::ostream& operator<<(std::ostream& os, const RECT& r)
-{
-    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
-}
 
 namespace {
 
@@ -99,7 +89,9 @@ TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
         const std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
         ASSERT_EQ(dibs.size(), c.areas.size());
         for (size_t i = 0; i < dibs.size(); ++i) {
-            EXPECT_EQ(dibs[i].clip, c.areas[i].clip) << "monitor " << i;
+            // What is drawn: the picture's place, cut to the monitor.
+            EXPECT_EQ(fw::Intersection(dibs[i].rect, dibs[i].clip),
+                      fw::Intersection(c.areas[i].dest, c.areas[i].clip)) << "monitor " << i;
             EXPECT_EQ(dibs[i].rect, c.areas[i].dest) << "monitor " << i;
             EXPECT_EQ(dibs[i].srcWidth, c.imageWidth);
             EXPECT_EQ(dibs[i].bits, dibs[0].bits);   // the same frame everywhere

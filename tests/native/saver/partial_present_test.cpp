@@ -1,5 +1,6 @@
 // Presenting only what changed: after every presentation of every style, the screen (the
 // recorded drawings applied in order) is what a whole presentation of the frame would show.
+#include "support/rect_compare.h"
 #include "support/saver_fixture.h"
 #include "support/screen.h"
 
@@ -40,6 +41,7 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
         {37, 23, 64, 48},    // padded rows
         {60, 40, 50, 20},    // shrunk by half
         {45, 30, 40, 20},    // shrunk by two thirds, padded
+        {61, 47, 40, 30},    // shrunk by 30 / 47, a scale of no common divisor
         {100, 20, 40, 30},   // wider than the window: cut off at both sides
     };
     for (auto picture : {Colourful, Blocks})
@@ -110,6 +112,32 @@ TEST_F(PartialPresentTest, PresentsOnlyTheChangedRectangles)
     wnd->ShowWork();   // nothing changed: nothing drawn
     EXPECT_TRUE(DrawingsOf(Drawing::kDib).empty());
     EXPECT_EQ(Presentations(), 1);
+}
+
+// A shrunk frame's change is drawn as the few screen pixels it touches, whatever the scale
+// (a scale of no common divisor once widened a change to the whole frame).
+TEST_F(PartialPresentTest, AShrunkChangeDrawsOnlyThePixelsItTouches)
+{
+    struct Case { int w, h, clientW, clientH; RECT touched; } cases[] = {
+        // 61 x 47 in 30 lines is 38 x 30 at (1, 0): pixel (20, 10) touches columns 12 and 13
+        // of it, and rows 6 and 7 from its bottom.
+        {61, 47, 40, 30, {13, 22, 15, 24}},
+        {60, 40, 50, 20, {20, 14, 21, 15}},   // by half, at (10, 0)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        auto wnd = MakeWindow(c.clientW, c.clientH);
+        SetPicture(*wnd, c.w, c.h, Colourful);
+        wnd->ShowWork();
+        State().drawings.clear();
+
+        uint32_t colour;
+        wnd->RevealPixel(20, 10, colour);
+        wnd->ShowWork();
+        const std::vector<Drawing> dibs = DrawingsOf(Drawing::kDib);
+        ASSERT_EQ(dibs.size(), 1u);
+        EXPECT_EQ(fw::Intersection(dibs[0].rect, dibs[0].clip), c.touched);
+    }
 }
 
 }  // namespace
