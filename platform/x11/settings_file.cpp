@@ -15,15 +15,6 @@ namespace {
 
 constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
-std::string Trimmed(const std::string& s)
-{
-    size_t begin = 0, end = s.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(s[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(s[end - 1])))
-        --end;
-    return s.substr(begin, end - begin);
-}
 
 std::string Lower(std::string s)
 {
@@ -47,6 +38,16 @@ int DigitValue(char c)
 }
 
 }  // namespace
+
+std::string Trimmed(const std::string& s)
+{
+    size_t begin = 0, end = s.size();
+    while (begin < end && std::isspace(static_cast<unsigned char>(s[begin])))
+        ++begin;
+    while (end > begin && std::isspace(static_cast<unsigned char>(s[end - 1])))
+        --end;
+    return s.substr(begin, end - begin);
+}
 
 std::string HomeFolder()
 {

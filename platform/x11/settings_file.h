@@ -14,6 +14,8 @@ namespace fw::x11 {
 void ForEachSettingLine(
     const std::string& text,
     const std::function<void(int, const std::string&, const std::optional<std::string>&)>& line);
+// The text without the blanks around it.
+std::string Trimmed(const std::string& s);
 // Names compare as the registry's do, without regard to case.
 bool SameSettingName(const std::string& a, const std::string& b);
 

@@ -1,21 +1,12 @@
 #include "user_places.h"
 
-#include <cctype>
+#include "settings_file.h"
+
 #include <sstream>
 
 namespace fw::x11 {
 
 namespace {
-
-std::string Trimmed(const std::string& s)
-{
-    size_t begin = 0, end = s.size();
-    while (begin < end && std::isspace(static_cast<unsigned char>(s[begin])))
-        ++begin;
-    while (end > begin && std::isspace(static_cast<unsigned char>(s[end - 1])))
-        --end;
-    return s.substr(begin, end - begin);
-}
 
 // The rest of the last line that starts with the key; empty when none does.
 std::string LastValueOf(const std::string& text, const std::string& key)
