@@ -1,5 +1,6 @@
 #include "file.h"
 
+#include "handle_stream.h"
 #include "sample_picture.h"
 #include "utf.h"
 
@@ -33,15 +34,20 @@ std::FILE* OpenFileForRead(const std::string& utf8Path)
         CloseHandle(handle);
         return nullptr;
     }
+    return ReadStreamOf(handle);
+}
+
+std::FILE* ReadStreamOf(HANDLE handle)
+{
     const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         CloseHandle(handle);
         return nullptr;
     }
-    std::FILE* file = _fdopen(fd, "rb");
-    if (!file)
+    std::FILE* stream = _fdopen(fd, "rb");
+    if (!stream)
         _close(fd);
-    return file;
+    return stream;
 }
 
 bool IsOtherThanFile(const std::string& utf8Path)

@@ -1,10 +1,8 @@
 #include "sample_picture.h"
 
 #include "backend_sys.h"
+#include "handle_stream.h"
 #include "res/resource.h"
-
-#include <fcntl.h>
-#include <io.h>
 
 namespace fw {
 
@@ -49,16 +47,11 @@ std::FILE* OpenSamplePicture()
     DWORD written = 0;
     const bool filled = WriteFile(file, data, size, &written, nullptr) && written == size &&
                         SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0;
-    const int fd = filled ? _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY)
-                          : -1;
-    if (fd < 0) {
+    if (!filled) {
         CloseHandle(file);
         return nullptr;
     }
-    std::FILE* stream = _fdopen(fd, "rb");
-    if (!stream)
-        _close(fd);
-    return stream;
+    return ReadStreamOf(file);
 }
 
 }  // namespace fw
