@@ -1,6 +1,7 @@
 // The configuration dialog: the image, the pause, the granularity and the styles in use.
 #pragma once
 #include "platform/dialog.h"
+#include "saver/styles.h"
 
 #include <functional>
 #include <string>
@@ -13,15 +14,7 @@ public:
     std::string m_strGifName;
     int m_nGranularity = 0;
     int m_nDelay = 0;
-    BOOL m_bDoTessell = FALSE;
-    BOOL m_bDoSquare = FALSE;
-    BOOL m_bDoPlanarSquare = FALSE;
-    BOOL m_bDoTriangles = FALSE;
-    BOOL m_bDoWipe = FALSE;
-    BOOL m_bDoPlanarTriangles = FALSE;
-    BOOL m_bEraseSquares = FALSE;
-    BOOL m_bEraseTriangles = FALSE;
-    BOOL m_bEraseWipe = FALSE;
+    BOOL m_bStyleOn[kStyleCount] = {};   // a row of the table of styles each
 
     // Called by an accepted OK to store the values; false, with the system's words in the
     // string, keeps the dialog open after a box that says so.

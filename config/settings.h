@@ -5,4 +5,3 @@
 inline constexpr char kRegistryKey[] = "Zerv Screen Savers";
 inline constexpr int kDefaultDelay = 300;
 inline constexpr int kDefaultGranularity = 50;
-inline constexpr int kDefaultStyleOn = 1;
