@@ -50,10 +50,10 @@ TEST(Styles, PicksNumberTheStylesOnceWithTheErasersFirst)
         EXPECT_EQ(StyleAtPick(kStyles[i].pick), i);
         // Only a drawing style may be followed by an eraser.
         EXPECT_FALSE(kStyles[i].erases && kStyles[i].erasable);
-        for (int j = 0; j < kStyleCount; ++j) {
-            if (kStyles[i].erases && !kStyles[j].erases)
+        for (int j = 0; j < kStyleCount; ++j)
+            if (kStyles[i].erases && !kStyles[j].erases) {
                 EXPECT_LT(kStyles[i].pick, kStyles[j].pick);
-        }
+            }
     }
     EXPECT_EQ(picks.size(), size_t(kStyleCount));
     EXPECT_EQ(*picks.begin(), 0);
