@@ -20,36 +20,31 @@ const DWORD kIdleWaitMs = 100;
 // others are passed over at once, and the show's first frame is not held back by their waits.
 const int kIdlePicksBeforeWait = 32;
 
-// The row of each pick number, and the show's first "previous" pick: the last eraser's, so that
-// neither it nor any other eraser comes first.
-struct Picks {
-    int row[kStyleCount];
-    int first = 0;
-    Picks()
-    {
-        for (int i = 0; i < kStyleCount; ++i) {
-            row[kStyles[i].pick] = i;
-            if (kStyles[i].erases && kStyles[i].pick > first)
-                first = kStyles[i].pick;
-        }
-    }
-};
-const Picks kPicks;
+// The show starts as if after the last eraser's pick: neither it nor any other eraser comes
+// first.
+constexpr int FirstPrevious()
+{
+    int last = 0;
+    for (const Style& s : kStyles)
+        if (s.erases && s.pick > last)
+            last = s.pick;
+    return last;
+}
 
-// An eraser runs only right after a pick of a style it may follow; a drawing pick clears the work
+// An eraser runs only right after the pick of an erasable style; a drawing pick clears the work
 // buffer even when its style is off, and when it is on, first puts a folder's next picture in
 // place. Gives whether an effect ran.
 bool RunPick(CSaverWnd& w, int pick, int previous)
 {
     if (pick < 0 || pick >= kStyleCount)
         return false;
-    const int row = kPicks.row[pick];
+    const int row = StyleAtPick(pick);
     const bool on = w.*kStyleRuns[row].on;
     if (!kStyles[row].erases) {
         if (on)
             w.NextPicture();
         w.ClearWork();
-    } else if (!kStyles[kPicks.row[previous]].erasable) {
+    } else if (!kStyles[StyleAtPick(previous)].erasable) {
         return false;
     }
     if (!on)
@@ -87,7 +82,7 @@ void CSaverWnd::ClearWork()
 void CSaverWnd::RunScheduler()
 {
     WaitForPicture();
-    int previous = kPicks.first;
+    int previous = FirstPrevious();
     int idlePicks = 0;
     while (!m_bStop) {
         int pick;
