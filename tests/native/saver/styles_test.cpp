@@ -1,7 +1,8 @@
 // The table of styles, and the hand-written files that must agree with it: the dialog template,
 // XScreenSaver's settings page and the man page.
-#include "saver/style_runs.h"
+#include "support/saver_fixture.h"
 
+#include <cstring>
 #include <fstream>
 // GCC 12 warns of uninitialised members inside the library's own regex code, wrongly.
 #pragma GCC diagnostic push
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -82,6 +84,63 @@ TEST(Styles, NamesAndMessagesAreEachStyleOwn)
     EXPECT_EQ(controls.size(), size_t(kStyleCount));
     EXPECT_EQ(StyleOfMessage(0), -1);
     EXPECT_EQ(StyleOfMessage(WM_SHOW_START), -1);
+}
+
+unsigned g_draws = 0;
+int CountingRand()
+{
+    return int(g_draws++ * 2654435761u >> 8);
+}
+
+using StyleRunsTest = SaverFixture;
+
+// A draw of the show gives the style it always gave: each pick's setting, flag and effect.
+TEST_F(StyleRunsTest, EachPickRunsTheStyleItAlwaysRan)
+{
+    using Run = void (*)(CSaverWnd&);
+    const struct Case {
+        const char* value;
+        BOOL CSaverWnd::* on;
+        Run run;
+    } picks[] = {
+        {"EraseWipe", &CSaverWnd::m_bEraseWipe, [](CSaverWnd& w) { w.ShowWipe(TRUE); }},
+        {"EraseSquares", &CSaverWnd::m_bEraseSquares, [](CSaverWnd& w) { w.ShowSquares(TRUE); }},
+        {"EraseTriangles", &CSaverWnd::m_bEraseTriangles,
+         [](CSaverWnd& w) { w.ShowTriangles(TRUE); }},
+        {"DoTessell", &CSaverWnd::m_bDoTessell, [](CSaverWnd& w) { w.ShowTessell(); }},
+        {"DoSquare", &CSaverWnd::m_bDoSquare, [](CSaverWnd& w) { w.ShowSquares(FALSE); }},
+        {"DoPlanarSquare", &CSaverWnd::m_bDoPlanarSquare,
+         [](CSaverWnd& w) { w.ShowPlanarSquares(); }},
+        {"DoWipe", &CSaverWnd::m_bDoWipe, [](CSaverWnd& w) { w.ShowWipe(FALSE); }},
+        {"DoTriangles", &CSaverWnd::m_bDoTriangles, [](CSaverWnd& w) { w.ShowTriangles(FALSE); }},
+        {"DoPlanarTriangles", &CSaverWnd::m_bDoPlanarTriangles,
+         [](CSaverWnd& w) { w.ShowPlanarTriangles(); }},
+    };
+    ASSERT_EQ(std::size(picks), size_t(kStyleCount));
+    SetRandSource(CountingRand);
+    for (int pick = 0; pick < kStyleCount; ++pick) {
+        const Case& c = picks[pick];
+        SCOPED_TRACE(c.value);
+        const int row = StyleAtPick(pick);
+        ASSERT_GE(row, 0);
+        EXPECT_STREQ(kStyles[row].value, c.value);
+        EXPECT_TRUE(kStyleRuns[row].on == c.on);
+        // The row's effect makes the same steps, presentations and frame as the style's own.
+        const auto outcome = [&](Run run) {
+            auto wnd = MakeWindow(64, 48);
+            SetPicture(*wnd, 21, 14, Colourful);
+            if (kStyles[row].erases)
+                std::memcpy(wnd->m_pWork, wnd->m_pImage, 21 * 14 * 3);
+            wnd->m_nDelay = 0;
+            wnd->m_nGranularity = 3;
+            g_draws = 0;
+            run(*wnd);
+            return std::make_tuple(wnd->m_nPumpCalls, wnd->m_nPresentations,
+                                   std::vector<unsigned char>(wnd->m_pWork,
+                                                              wnd->m_pWork + 21 * 14 * 3));
+        };
+        EXPECT_EQ(outcome(kStyleRuns[row].run), outcome(c.run));
+    }
 }
 
 struct Box {
