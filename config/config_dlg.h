@@ -14,7 +14,7 @@ public:
     std::string m_strGifName;
     int m_nGranularity = 0;
     int m_nDelay = 0;
-    BOOL m_bStyleOn[kStyleCount] = {};   // a row of the table of styles each
+    BOOL m_bStyleOn[kStyleCount] = {};   // each style's box, by its row in kStyles
 
     // Called by an accepted OK to store the values; false, with the system's words in the
     // string, keeps the dialog open after a box that says so.

@@ -162,10 +162,13 @@ TEST(Styles, TheDialogTemplateHasACheckBoxForEachStyle)
         groups[m[1]] = {std::stoi(m[2]), std::stoi(m[2]) + std::stoi(m[3])};
     ASSERT_EQ(groups.size(), 2u);
 
-    const std::regex box(R"re(CONTROL\s+"([^"]*)", (IDC_\w+), "Button", BS_AUTOCHECKBOX[^,]*, \d+, (\d+))re");
+    const std::regex box(R"re(CONTROL\s+"([^"]*)", (IDC_\w+), )re"
+                         R"re("Button", BS_AUTOCHECKBOX[^,]*, \d+, (\d+))re");
     std::map<int, std::pair<std::string, int>> boxes;   // control: text, top
-    for (const std::smatch& m : AllMatches(dialog, box))
-        boxes[ids.at(m[2])] = {m[1], std::stoi(m[3])};
+    for (const std::smatch& m : AllMatches(dialog, box)) {
+        ASSERT_EQ(ids.count(m[2]), 1u) << m[2];
+        boxes[ids[m[2]]] = {m[1], std::stoi(m[3])};
+    }
     EXPECT_EQ(boxes.size(), size_t(kStyleCount));
     for (const Style& s : kStyles) {
         SCOPED_TRACE(s.value);
