@@ -1,6 +1,6 @@
 // Every style, one row each, in the order the settings are read and written. The rows are
 // expanded twice: into the plain table every part reads (styles.h) and into what the saver
-// window needs to run them (style_runs.h).
+// window needs to run them (style_runs.cpp).
 //
 // STYLE(value name, default, dialog text, dialog control, pick, erases, erasable, message,
 //       flag member, Linux option, run)
