@@ -16,15 +16,8 @@ void CConfigDlg::DoDataExchange(fw::DataExchange& dx)
 {
     dx.ExchangeInt(IDC_DELAY, m_nDelay);
     dx.ValidateRange(m_nDelay, 0, 60000);
-    dx.ExchangeCheck(IDC_DO_TESSELL, m_bDoTessell);
-    dx.ExchangeCheck(IDC_DO_SQUARE, m_bDoSquare);
-    dx.ExchangeCheck(IDC_DO_PLANAR_SQUARE, m_bDoPlanarSquare);
-    dx.ExchangeCheck(IDC_DO_TRIANGLES, m_bDoTriangles);
-    dx.ExchangeCheck(IDC_DO_WIPE, m_bDoWipe);
-    dx.ExchangeCheck(IDC_DO_PLANAR_TRIANGLES, m_bDoPlanarTriangles);
-    dx.ExchangeCheck(IDC_ERASE_SQUARES, m_bEraseSquares);
-    dx.ExchangeCheck(IDC_ERASE_TRIANGLES, m_bEraseTriangles);
-    dx.ExchangeCheck(IDC_ERASE_WIPE, m_bEraseWipe);
+    for (int i = 0; i < kStyleCount; ++i)
+        dx.ExchangeCheck(kStyles[i].control, m_bStyleOn[i]);
     // In the order of the stored values (image/fit_mode.h).
     const int sizes[] = {IDC_SIZE_OWN, IDC_SIZE_FIT, IDC_SIZE_FILL};
     dx.ExchangeRadio(sizes, 3, m_nFitMode);

@@ -2,6 +2,7 @@
 // in use.
 #pragma once
 #include "platform/dialog.h"
+#include "saver/styles.h"
 
 #include <functional>
 #include <string>
@@ -14,15 +15,7 @@ public:
     std::string m_strGifName;
     int m_nGranularity = 0;
     int m_nDelay = 0;
-    BOOL m_bDoTessell = FALSE;
-    BOOL m_bDoSquare = FALSE;
-    BOOL m_bDoPlanarSquare = FALSE;
-    BOOL m_bDoTriangles = FALSE;
-    BOOL m_bDoWipe = FALSE;
-    BOOL m_bDoPlanarTriangles = FALSE;
-    BOOL m_bEraseSquares = FALSE;
-    BOOL m_bEraseTriangles = FALSE;
-    BOOL m_bEraseWipe = FALSE;
+    BOOL m_bStyleOn[kStyleCount] = {};   // each style's box, by its row in kStyles
     int m_nFitMode = 0;
 
     // Called by an accepted OK to store the values; false, with the system's words in the

@@ -5,5 +5,4 @@
 inline constexpr char kRegistryKey[] = "Zerv Screen Savers";
 inline constexpr int kDefaultDelay = 300;
 inline constexpr int kDefaultGranularity = 50;
-inline constexpr int kDefaultStyleOn = 1;
 inline constexpr int kDefaultFitMode = 0;   // the picture at its own size

@@ -3,6 +3,7 @@
 #include "image/picture_folder.h"
 #include "image/picture_load.h"
 #include "random.h"
+#include "style_runs.h"
 #include "res/resource.h"
 
 CSaverWnd::CSaverWnd(BOOL bAutoDelete)
@@ -60,15 +61,11 @@ LRESULT CSaverWnd::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         OnDestroy();
         return 0;
-    case WM_SHOW_SQUARES:
-    case WM_SHOW_PLANARSQUARES:
-    case WM_SHOW_WIPE:
-    case WM_SHOW_TESSELL:
     case WM_SHOW_START:
-    case WM_SHOW_TRIANGLES:
-    case WM_SHOW_PLANARTRIANGLES:
         return OnShowMessage(msg);
     default:
+        if (StyleOfMessage(msg) >= 0)
+            return OnShowMessage(msg);
         return Default(msg, wParam, lParam);
     }
 }

@@ -72,7 +72,7 @@ public:
     // steps, present (while the window exists and no stop is asked) and pause.
     void CountStep(int& counter);
     unsigned m_nPumpCalls = 0;   // calls of PumpWaitingMessage, i.e. effect steps made
-    // The show of WM_SHOW_START, the six single-effect messages, and the clearing before a style.
+    // The show of WM_SHOW_START, the single-effect messages, and the clearing before a style.
     void RunScheduler();
     void RunSingleEffect(UINT msg);
     void ClearWork();

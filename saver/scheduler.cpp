@@ -1,9 +1,10 @@
 // The show: picks drawing and erasing styles at random and runs them until the stop flag is set;
-// and the six messages that run one effect directly.
+// and the messages that run one effect directly.
 #include "scheduler.h"
 
 #include "random.h"
 #include "saver_wnd.h"
+#include "style_runs.h"
 
 #include "platform/system.h"
 
@@ -19,46 +20,36 @@ const DWORD kIdleWaitMs = 100;
 // others are passed over at once, and the show's first frame is not held back by their waits.
 const int kIdlePicksBeforeWait = 32;
 
-// The flag that enables each pick, in pick order: three erasing styles, then six drawing ones.
-BOOL CSaverWnd::* const kPickFlags[9] = {
-    &CSaverWnd::m_bEraseWipe,      &CSaverWnd::m_bEraseSquares,   &CSaverWnd::m_bEraseTriangles,
-    &CSaverWnd::m_bDoTessell,      &CSaverWnd::m_bDoSquare,       &CSaverWnd::m_bDoPlanarSquare,
-    &CSaverWnd::m_bDoWipe,         &CSaverWnd::m_bDoTriangles,    &CSaverWnd::m_bDoPlanarTriangles,
-};
-
-void RunEffect(CSaverWnd& w, int pick)
+// The show starts as if after the last eraser's pick: neither it nor any other eraser comes
+// first.
+constexpr int FirstPrevious()
 {
-    switch (pick) {
-    case 0: w.ShowWipe(TRUE); break;
-    case 1: w.ShowSquares(TRUE); break;
-    case 2: w.ShowTriangles(TRUE); break;
-    case 3: w.ShowTessell(); break;
-    case 4: w.ShowSquares(FALSE); break;
-    case 5: w.ShowPlanarSquares(); break;
-    case 6: w.ShowWipe(FALSE); break;
-    case 7: w.ShowTriangles(FALSE); break;
-    case 8: w.ShowPlanarTriangles(); break;
-    default: break;
-    }
+    int last = 0;
+    for (const Style& s : kStyles)
+        if (s.erases && s.pick > last)
+            last = s.pick;
+    return last;
 }
 
-// An eraser runs only right after a pick of 4 to 8; a drawing pick clears the work buffer even
-// when its style is off, and when it is on, first puts a folder's next picture in place. Gives
-// whether an effect ran.
+// An eraser runs only right after the pick of an erasable style; a drawing pick clears the work
+// buffer even when its style is off, and when it is on, first puts a folder's next picture in
+// place. Gives whether an effect ran.
 bool RunPick(CSaverWnd& w, int pick, int previous)
 {
-    if (pick < 0 || pick > 8)
+    if (pick < 0 || pick >= kStyleCount)
         return false;
-    if (pick >= 3) {
-        if (w.*kPickFlags[pick])
+    const int row = StyleAtPick(pick);
+    const bool on = w.*kStyleRuns[row].on;
+    if (!kStyles[row].erases) {
+        if (on)
             w.NextPicture();
         w.ClearWork();
-    } else if (previous < 4) {
+    } else if (!kStyles[StyleAtPick(previous)].erasable) {
         return false;
     }
-    if (!(w.*kPickFlags[pick]))
+    if (!on)
         return false;
-    RunEffect(w, pick);
+    kStyleRuns[row].run(w);
     return true;
 }
 
@@ -91,12 +82,12 @@ void CSaverWnd::ClearWork()
 void CSaverWnd::RunScheduler()
 {
     WaitForPicture();
-    int previous = 2;
+    int previous = FirstPrevious();
     int idlePicks = 0;
     while (!m_bStop) {
         int pick;
         do
-            pick = SaverRand() % 9;
+            pick = SaverRand() % kStyleCount;
         while (pick == previous);
         if (g_watcher)
             g_watcher(*this, pick, previous);
@@ -115,18 +106,15 @@ void CSaverWnd::RunScheduler()
 
 void CSaverWnd::RunSingleEffect(UINT msg)
 {
-    switch (msg) {
-    case WM_SHOW_SQUARES: ShowSquares(FALSE); break;
-    case WM_SHOW_PLANARSQUARES: ShowPlanarSquares(); break;
-    case WM_SHOW_WIPE: ShowWipe(FALSE); break;
-    case WM_SHOW_TESSELL: ShowTessell(); break;
-    case WM_SHOW_PLANARTRIANGLES: ShowPlanarTriangles(); break;
-    case WM_SHOW_TRIANGLES:
-        while (!m_bStop) {   // the style pumps at every step, even on no image
-            ClearWork();
-            ShowTriangles(FALSE);
-        }
-        break;
-    default: break;
+    const int row = StyleOfMessage(msg);
+    if (row < 0)
+        return;
+    if (msg != WM_SHOW_TRIANGLES) {
+        kStyleRuns[row].run(*this);
+        return;
+    }
+    while (!m_bStop) {   // the style pumps at every step, even on no image
+        ClearWork();
+        kStyleRuns[row].run(*this);
     }
 }

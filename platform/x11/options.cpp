@@ -2,30 +2,20 @@
 
 #include "settings_file.h"
 
+#include "saver/styles.h"
+
 namespace fw::x11 {
 
 namespace {
 
-struct StyleOption {
+struct SizeOption {
     const char* option;
     const char* value;
     const char* what;
 };
 
-const StyleOption kStyles[] = {
-    {"tessell", "DoTessell", "drawing style Tessell"},
-    {"squares", "DoSquare", "drawing style Squares"},
-    {"3-color-squares", "DoPlanarSquare", "drawing style 3 Color Squares"},
-    {"wipe", "DoWipe", "drawing style Wipe"},
-    {"triangles", "DoTriangles", "drawing style Triangles"},
-    {"3-color-triangles", "DoPlanarTriangles", "drawing style 3-Color Triangles"},
-    {"erase-wipe", "EraseWipe", "erasing style Wipe"},
-    {"erase-squares", "EraseSquares", "erasing style Squares"},
-    {"erase-triangles", "EraseTriangles", "erasing style Triangles"},
-};
-
 // The picture's size, the stored FitMode's values.
-const StyleOption kSizes[] = {
+const SizeOption kSizes[] = {
     {"own-size", "0", "at its own size, shrunk to the height when taller"},
     {"fit", "1", "enlarged or shrunk to fit the screen whole"},
     {"fill", "2", "enlarged or shrunk to cover the screen, cut at the edges"},
@@ -65,12 +55,27 @@ std::string OptionName(const std::string& arg)
     return arg.substr(arg[1] == '-' ? 2 : 1);
 }
 
+int StyleCount(bool erasing)
+{
+    int count = 0;
+    for (const Style& s : kStyles)
+        count += s.erases == erasing;
+    return count;
+}
+
+std::string CountWord(int n)
+{
+    const char* const kWords[] = {"no",    "one",  "two", "three", "four",   "five",  "six",
+                                  "seven", "eight", "nine", "ten", "eleven", "twelve"};
+    return n >= 0 && n <= 12 ? kWords[n] : std::to_string(n);
+}
+
 // The options that choose a style, one or the other.
 bool TakeStyle(const std::string& name, Launch& launch)
 {
     const bool off = name.compare(0, 3, "no-") == 0;
     const std::string style = off ? name.substr(3) : name;
-    for (const StyleOption& s : kStyles)
+    for (const Style& s : kStyles)
         if (style == s.option) {
             launch.settings.emplace_back(s.value, off ? "0" : "1");
             return true;
@@ -89,7 +94,7 @@ SettingKind KindOfSetting(const std::string& name)
     for (const NumberOption& n : kNumbers)
         if (same(n.value))
             return SettingKind::kNumber;
-    for (const StyleOption& s : kStyles)
+    for (const Style& s : kStyles)
         if (same(s.value))
             return SettingKind::kNumber;
     if (same(kSizeValue))
@@ -107,7 +112,7 @@ std::string OptionLine(const char* option, const char* what)
 
 bool TakeSize(const std::string& name, Launch& launch)
 {
-    for (const StyleOption& s : kSizes)
+    for (const SizeOption& s : kSizes)
         if (name == s.option) {
             launch.settings.emplace_back(kSizeValue, s.value);
             return true;
@@ -215,7 +220,8 @@ std::string UsageText(const std::string& program)
 {
     std::string text =
         "usage: " + program + " [options]\n"
-        "Reveals a picture again and again on a black screen, in six drawing and three\n"
+        "Reveals a picture again and again on a black screen, in " + CountWord(StyleCount(false)) +
+        " drawing and " + CountWord(StyleCount(true)) + "\n"
         "erasing styles.\n"
         "\n"
         "Where it runs (a window of its own, ended by closing it, q or Escape, by default):\n"
@@ -238,11 +244,17 @@ std::string UsageText(const std::string& program)
         "  -delay-seconds S     the same in seconds, with at most three decimals (0.3)\n"
         "  -granularity N       effect steps between presentations (50)\n"
         "  The picture's size, one of:\n";
-    for (const StyleOption& s : kSizes)
+    for (const SizeOption& s : kSizes)
         text += OptionLine(s.option, s.what);
     text += "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
-    for (const StyleOption& s : kStyles)
-        text += OptionLine(s.option, s.what);
+    // The drawing styles, then the erasing ones, each in the scheduler's order.
+    for (bool erases : {false, true})
+        for (int pick = 0; pick < kStyleCount; ++pick) {
+            const Style& s = kStyles[StyleAtPick(pick)];
+            if (s.erases == erases)
+                text += OptionLine(s.option, (std::string(erases ? "erasing" : "drawing") +
+                                              " style " + s.caption).c_str());
+        }
     text +=
         "\n"
         "  -add-to-xscreensaver list the program among the display modes of ~/.xscreensaver\n"

@@ -102,9 +102,8 @@ TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllThirteen)
 // One flag stored as 0 and the rest missing: an OK gives each flag back under its own name.
 TEST_F(RunConfigurationTest, EachFlagGoesBackUnderItsOwnName)
 {
-    for (const char* flag : {"DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
-                             "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                             "EraseTriangles"}) {
+    for (const Style& style : kStyles) {
+        const char* flag = style.value;
         SCOPED_TRACE(flag);
         Fresh();
         StoreAll({{flag, 0}});

@@ -6,31 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 namespace {
 
 using fw::headless::Drawing;
 using fw::headless::State;
-
-struct Style {
-    const char* name;
-    std::function<void(CSaverWnd&)> run;
-    bool erase;
-};
-
-const Style kStyles[] = {
-    {"Tessell", [](CSaverWnd& w) { w.ShowTessell(); }, false},
-    {"Squares", [](CSaverWnd& w) { w.ShowSquares(FALSE); }, false},
-    {"PlanarSquares", [](CSaverWnd& w) { w.ShowPlanarSquares(); }, false},
-    {"Wipe", [](CSaverWnd& w) { w.ShowWipe(FALSE); }, false},
-    {"Triangles", [](CSaverWnd& w) { w.ShowTriangles(FALSE); }, false},
-    {"PlanarTriangles", [](CSaverWnd& w) { w.ShowPlanarTriangles(); }, false},
-    {"EraseWipe", [](CSaverWnd& w) { w.ShowWipe(TRUE); }, true},
-    {"EraseSquares", [](CSaverWnd& w) { w.ShowSquares(TRUE); }, true},
-    {"EraseTriangles", [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true},
-};
 
 class PartialPresentTest : public SaverFixture {};
 
@@ -46,13 +27,14 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
     };
     for (auto picture : {Colourful, Blocks})
         for (const Size& size : sizes)
-            for (const Style& style : kStyles) {
-                SCOPED_TRACE(testing::Message() << style.name << ", " << size.w << "x" << size.h
+            for (int i = 0; i < kStyleCount; ++i) {
+                const Style& style = kStyles[i];
+                SCOPED_TRACE(testing::Message() << style.value << ", " << size.w << "x" << size.h
                                                 << " in " << size.clientW << "x" << size.clientH
                                                 << (picture == Blocks ? ", blocks" : ""));
                 auto wnd = MakeWindow(size.clientW, size.clientH);
                 SetPicture(*wnd, size.w, size.h, picture);
-                if (style.erase)
+                if (style.erases)
                     std::memcpy(wnd->m_pWork, wnd->m_pImage, (size_t)size.w * size.h * 3);
                 wnd->m_nGranularity = 2;
                 wnd->m_nDelay = 1;
@@ -76,7 +58,7 @@ TEST_F(PartialPresentTest, EveryPresentationLeavesTheWholeFrameOnTheScreen)
                     check();
                     State().ticks += ms;
                 };
-                style.run(*wnd);
+                kStyleRuns[i].run(*wnd);
                 State().onWait = nullptr;
                 check();
                 EXPECT_GT(checks, 2);

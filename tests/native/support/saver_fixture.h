@@ -6,6 +6,7 @@
 #include "platform/headless/test_hooks.h"
 #include "saver/random.h"
 #include "saver/saver_wnd.h"
+#include "saver/style_runs.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -78,17 +79,12 @@ protected:
     std::unique_ptr<CSaverApp> app_;
 };
 
-// The style flags in pick order: erasing Wipe, Squares, Triangles, then the six drawing styles.
-inline BOOL CSaverWnd::* const kFlags[9] = {
-    &CSaverWnd::m_bEraseWipe, &CSaverWnd::m_bEraseSquares, &CSaverWnd::m_bEraseTriangles,
-    &CSaverWnd::m_bDoTessell, &CSaverWnd::m_bDoSquare,     &CSaverWnd::m_bDoPlanarSquare,
-    &CSaverWnd::m_bDoWipe,    &CSaverWnd::m_bDoTriangles,  &CSaverWnd::m_bDoPlanarTriangles,
-};
-// Sets each style's flag from bit i of the flags, in pick order.
+// Sets each style's flag from bit i of the flags, in pick order: erasing Wipe, Squares,
+// Triangles, then the six drawing styles.
 inline void SetStyles(CSaverWnd& wnd, unsigned flagBits)
 {
-    for (int i = 0; i < 9; ++i)
-        wnd.*kFlags[i] = (flagBits >> i) & 1;
+    for (int pick = 0; pick < kStyleCount; ++pick)
+        wnd.*kStyleRuns[StyleAtPick(pick)].on = (flagBits >> pick) & 1;
 }
 
 // Every byte non-zero and different across channels, so a byte copied to the wrong place shows.
