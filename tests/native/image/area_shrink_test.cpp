@@ -1,4 +1,4 @@
-#include "platform/area_shrink.h"
+#include "image/area_shrink.h"
 
 #include <gtest/gtest.h>
 
