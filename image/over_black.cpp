@@ -5,26 +5,31 @@
 
 namespace {
 
-// The channel order is a template argument so that the loop over every pixel has no choice in it.
-template <ChannelOrder kOrder>
+// The channel order and the alpha channel are template arguments: the loop over every pixel then
+// makes no choice but the one on the pixel's alpha.
+template <ChannelOrder kOrder, bool kAlpha>
 void LayRows(const DecodedRows& rows, int top, int count, int storedWidth, const fw::Placement& at,
              unsigned char* out)
 {
+    constexpr bool kSwap = kOrder == ChannelOrder::kRedGreenBlue;
     for (int y = 0; y < count; ++y) {
         const unsigned char* src = rows.pixels + size_t(y) * rows.stride;
         int64_t pixel = at.origin + int64_t(top + y) * at.stepY;
-        for (int x = 0; x < storedWidth; ++x, src += rows.channels, pixel += at.stepX) {
+        for (int x = 0; x < storedWidth; ++x, src += kAlpha ? 4 : 3, pixel += at.stepX) {
             unsigned char* dst = out + pixel * 3;
-            const unsigned alpha = rows.alpha ? src[3] : 255;
-            if (alpha == 255 && kOrder == ChannelOrder::kBlueGreenRed) {
-                std::memcpy(dst, src, 3);   // every pixel of most pictures: the sum below, cheaper
+            const unsigned alpha = kAlpha ? src[3] : 255;
+            if (alpha == 255) {   // every pixel of most pictures: the sum below, cheaper
+                if (kSwap) {
+                    dst[0] = src[2];
+                    dst[1] = src[1];
+                    dst[2] = src[0];
+                } else {
+                    std::memcpy(dst, src, 3);
+                }
                 continue;
             }
-            for (int c = 0; c < 3; ++c) {
-                const unsigned value = src[kOrder == ChannelOrder::kBlueGreenRed ? c : 2 - c];
-                dst[c] = alpha == 255 ? static_cast<unsigned char>(value)
-                                      : static_cast<unsigned char>((value * alpha + 127) / 255);
-            }
+            for (int c = 0; c < 3; ++c)   // over black
+                dst[c] = static_cast<unsigned char>((src[kSwap ? 2 - c : c] * alpha + 127) / 255);
         }
     }
 }
@@ -34,8 +39,10 @@ void LayRows(const DecodedRows& rows, int top, int count, int storedWidth, const
 void LayOverBlack(const DecodedRows& rows, int top, int count, int storedWidth,
                   const fw::Placement& at, unsigned char* out)
 {
-    if (rows.order == ChannelOrder::kBlueGreenRed)
-        LayRows<ChannelOrder::kBlueGreenRed>(rows, top, count, storedWidth, at, out);
-    else
-        LayRows<ChannelOrder::kRedGreenBlue>(rows, top, count, storedWidth, at, out);
+    auto lay = rows.order == ChannelOrder::kBlueGreenRed
+                   ? (rows.alpha ? LayRows<ChannelOrder::kBlueGreenRed, true>
+                                 : LayRows<ChannelOrder::kBlueGreenRed, false>)
+                   : (rows.alpha ? LayRows<ChannelOrder::kRedGreenBlue, true>
+                                 : LayRows<ChannelOrder::kRedGreenBlue, false>);
+    lay(rows, top, count, storedWidth, at, out);
 }

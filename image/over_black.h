@@ -8,11 +8,10 @@
 // The order of a decoder's colour channels; alpha, where there is one, follows them.
 enum class ChannelOrder { kBlueGreenRed, kRedGreenBlue };
 
-// Rows of a decoded picture, stride bytes apart, channels bytes a pixel.
+// Rows of a decoded picture, stride bytes apart: 4 bytes a pixel with alpha, 3 without.
 struct DecodedRows {
     const unsigned char* pixels;
     size_t stride;
-    int channels;
     bool alpha;
     ChannelOrder order;
 };

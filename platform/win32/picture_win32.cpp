@@ -99,7 +99,7 @@ struct SystemPicture::Impl {
             return false;
         }
         const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
-        const DecodedRows decoded = {band.data(), stride, 4, true, ChannelOrder::kBlueGreenRed};
+        const DecodedRows decoded = {band.data(), stride, true, ChannelOrder::kBlueGreenRed};
         for (int top = 0; top < storedHeight; top += bandRows) {
             const int rows = std::min(bandRows, storedHeight - top);
             const WICRect rect = {0, top, storedWidth, rows};

@@ -26,15 +26,15 @@ struct SystemPicture::Impl {
             g_error_free(error);
         }
         if (!pixbuf) return false;
+        const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
         const bool ok = gdk_pixbuf_get_width(pixbuf) == storedWidth &&
                         gdk_pixbuf_get_height(pixbuf) == storedHeight &&
                         gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB &&
-                        gdk_pixbuf_get_bits_per_sample(pixbuf) == 8;
+                        gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+                        gdk_pixbuf_get_n_channels(pixbuf) == (alpha ? 4 : 3);
         if (ok) {
             const DecodedRows rows = {gdk_pixbuf_read_pixels(pixbuf),
-                                      size_t(gdk_pixbuf_get_rowstride(pixbuf)),
-                                      gdk_pixbuf_get_n_channels(pixbuf),
-                                      gdk_pixbuf_get_has_alpha(pixbuf) != FALSE,
+                                      size_t(gdk_pixbuf_get_rowstride(pixbuf)), alpha,
                                       ChannelOrder::kRedGreenBlue};
             LayOverBlack(rows, 0, storedHeight, storedWidth,
                          PlacementFor(orientation, storedWidth, storedHeight), out);

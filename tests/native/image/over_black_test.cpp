@@ -24,13 +24,13 @@ TEST(OverBlack, OnePixelInEachLayout)
         {kBgr, true, {10, 20, 30, 255}, {10, 20, 30}},
         {kBgr, true, {10, 20, 30, 0}, {0, 0, 0}},
         {kBgr, true, {200, 100, 1, 128}, {100, 50, 1}},   // rounded to the nearest
-        {kBgr, false, {10, 20, 30, 0}, {10, 20, 30}},     // a fourth byte that is no alpha
+        {kBgr, false, {10, 20, 30}, {10, 20, 30}},
         {kRgb, false, {10, 20, 30}, {30, 20, 10}},
         {kRgb, true, {10, 20, 30, 255}, {30, 20, 10}},
         {kRgb, true, {200, 100, 1, 128}, {1, 50, 100}},
     };
     for (const Case& c : cases) {
-        const DecodedRows rows = {c.src.data(), c.src.size(), int(c.src.size()), c.alpha, c.order};
+        const DecodedRows rows = {c.src.data(), c.src.size(), c.alpha, c.order};
         Bytes out(3, 7);
         LayOverBlack(rows, 0, 1, 1, fw::PlacementFor(1, 1, 1), out.data());
         EXPECT_EQ(out, c.want) << "src " << int(c.src[0]) << " alpha " << c.alpha << " order "
@@ -54,7 +54,7 @@ TEST(OverBlack, BandsLandAtTheirUprightPlaces)
             band[size_t(x) * 3 + 1] = red(x, top) + 100;
             band[size_t(x) * 3 + 2] = red(x, top) + 200;
         }
-        LayOverBlack({band.data(), stride, 3, false, kRgb}, top, 1, width, at, out.data());
+        LayOverBlack({band.data(), stride, false, kRgb}, top, 1, width, at, out.data());
     }
     // Upright row x, column height - 1 - y holds stored pixel (x, y).
     Bytes want(out.size());
