@@ -1,7 +1,7 @@
 // The shrink by averaging of a whole picture to the screen, against a copy of the picture made
 // just before it in the same iteration: "copies" is the shrink's time over the copy's.
 //   build/native/shrink_bench [--benchmark_repetitions=N ...]
-#include "platform/area_shrink.h"
+#include "image/area_shrink.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "dc.h"
 
-#include "area_shrink.h"
+#include "image/area_shrink.h"
 #include "utf.h"
 #include "wnd.h"
 

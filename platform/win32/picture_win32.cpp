@@ -4,7 +4,8 @@
 #include "picture.h"
 
 #include "com.h"
-#include "exif_orientation.h"
+#include "image/exif_orientation.h"
+#include "image/over_black.h"
 #include "system_message.h"
 #include "utf.h"
 
@@ -13,8 +14,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace fw {
@@ -100,25 +99,13 @@ struct SystemPicture::Impl {
             return false;
         }
         const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
+        const DecodedRows decoded = {band.data(), stride, true, ChannelOrder::kBlueGreenRed};
         for (int top = 0; top < storedHeight; top += bandRows) {
             const int rows = std::min(bandRows, storedHeight - top);
             const WICRect rect = {0, top, storedWidth, rows};
             if (!Ok(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
                 return false;
-            for (int y = 0; y < rows; ++y) {
-                const unsigned char* src = band.data() + size_t(y) * stride;
-                int64_t pixel = at.origin + int64_t(top + y) * at.stepY;
-                for (int x = 0; x < storedWidth; ++x, src += 4, pixel += at.stepX) {
-                    unsigned char* dst = out + pixel * 3;
-                    const unsigned alpha = src[3];
-                    if (alpha == 255) {   // every pixel of most pictures: the sum below, cheaper
-                        std::memcpy(dst, src, 3);
-                        continue;
-                    }
-                    for (int c = 0; c < 3; ++c)   // over black
-                        dst[c] = static_cast<unsigned char>((src[c] * alpha + 127) / 255);
-                }
-            }
+            LayOverBlack(decoded, top, rows, storedWidth, at, out);
         }
         return true;
     }

@@ -2,7 +2,7 @@
 // through the surface's image, so each draw converts only its own rectangle.
 #include "dc.h"
 
-#include "area_shrink.h"
+#include "image/area_shrink.h"
 #include "surface_x11.h"
 #include "wnd.h"
 

@@ -3,7 +3,8 @@
 // decodes the whole picture before it is copied, so the decoder's memory is the picture's.
 #include "picture.h"
 
-#include "exif_orientation.h"
+#include "image/exif_orientation.h"
+#include "image/over_black.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -25,34 +26,21 @@ struct SystemPicture::Impl {
             g_error_free(error);
         }
         if (!pixbuf) return false;
+        const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
         const bool ok = gdk_pixbuf_get_width(pixbuf) == storedWidth &&
                         gdk_pixbuf_get_height(pixbuf) == storedHeight &&
                         gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB &&
-                        gdk_pixbuf_get_bits_per_sample(pixbuf) == 8;
-        if (ok) Copy(pixbuf, out);
+                        gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
+                        gdk_pixbuf_get_n_channels(pixbuf) == (alpha ? 4 : 3);
+        if (ok) {
+            const DecodedRows rows = {gdk_pixbuf_read_pixels(pixbuf),
+                                      size_t(gdk_pixbuf_get_rowstride(pixbuf)), alpha,
+                                      ChannelOrder::kRedGreenBlue};
+            LayOverBlack(rows, 0, storedHeight, storedWidth,
+                         PlacementFor(orientation, storedWidth, storedHeight), out);
+        }
         g_object_unref(pixbuf);
         return ok;
-    }
-
-    void Copy(GdkPixbuf* pixbuf, unsigned char* out) const
-    {
-        const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-        const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
-        const size_t stride = size_t(gdk_pixbuf_get_rowstride(pixbuf));
-        const unsigned char* pixels = gdk_pixbuf_read_pixels(pixbuf);
-        const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
-        for (int y = 0; y < storedHeight; ++y) {
-            const unsigned char* src = pixels + size_t(y) * stride;
-            int64_t pixel = at.origin + int64_t(y) * at.stepY;
-            for (int x = 0; x < storedWidth; ++x, src += channels, pixel += at.stepX) {
-                unsigned char* dst = out + pixel * 3;
-                const unsigned a = alpha ? src[3] : 255;
-                // Red, green, blue in the picture; blue, green, red in the buffers; over black.
-                for (int c = 0; c < 3; ++c)
-                    dst[c] = a == 255 ? src[2 - c]
-                                      : static_cast<unsigned char>((src[2 - c] * a + 127) / 255);
-            }
-        }
     }
 };
 

@@ -2,7 +2,7 @@
 // plain new to give 16. Here every plain new, while asked, returns a block 8 bytes off a
 // multiple of 16, so that vector code loading 16 aligned bytes from the heap faults here as it
 // does there.
-#include "platform/area_shrink.h"
+#include "image/area_shrink.h"
 
 #include <gtest/gtest.h>
 

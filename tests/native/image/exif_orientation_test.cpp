@@ -1,6 +1,6 @@
 // The EXIF orientation of a JPEG file's first bytes, found through its segments and read in
 // either byte order, and 1 for anything damaged or missing.
-#include "exif_orientation.h"
+#include "image/exif_orientation.h"
 
 #include <gtest/gtest.h>
 

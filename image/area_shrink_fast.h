@@ -1,8 +1,8 @@
 // The shrink by averaging for the sizes a photograph meets on a screen, in vector registers:
 // the same means, exactly, as the general one (area_shrink.cpp) gives.
 #pragma once
-#include "area_axis.h"
-#include "area_shrink.h"
+#include "image/area_axis.h"
+#include "image/area_shrink.h"
 
 namespace fw {
 

@@ -1,4 +1,4 @@
-// Huge pages on Linux: transparent huge pages for the advised range (the kernel's default mode
+// Huge pages on Linux (and the tests' stand-in): transparent huge pages for the advised range (the
 // gives them only there), from the first whole huge page inside it.
 #include "memory.h"
 

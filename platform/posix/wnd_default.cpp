@@ -1,5 +1,5 @@
 // What a window does with a message its class leaves alone, where no window system does it for
-// us: here and in the X11 program.
+// us: in the X11 program and the tests' stand-in.
 #include "system.h"
 #include "wnd.h"
 

@@ -1,6 +1,6 @@
-#include "exif_orientation.h"
+#include "image/exif_orientation.h"
 
-#include "file.h"
+#include "platform/file.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The shrink by averaging: sizes the vector registers can take go to area_shrink_fast.cpp; any
 // other is summed here in 32- and 64-bit integers, to the same means.
-#include "area_shrink.h"
+#include "image/area_shrink.h"
 
-#include "area_shrink_fast.h"
+#include "image/area_shrink_fast.h"
 
 #include <algorithm>
 #include <cstdint>

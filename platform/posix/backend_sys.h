@@ -1,4 +1,5 @@
-// The subset of Win32's types and constants that the program uses, with the system's values.
+// The subset of Win32's types and constants that the program uses, with the system's values,
+// defined without Windows for the Linux program and the tests' stand-in.
 #pragma once
 #include <cstdint>
 

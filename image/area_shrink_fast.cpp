@@ -3,7 +3,7 @@
 // source rows summed, weighted, into 16-bit sums per source column and channel; then each
 // destination pixel takes its source columns' sums two at a time (pmaddwd) into 32-bit totals,
 // and four pixels at once are divided by the total of their weights in floating point.
-#include "area_shrink_fast.h"
+#include "image/area_shrink_fast.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>

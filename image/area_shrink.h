@@ -2,7 +2,7 @@
 // covers, the source pixels it covers only in part weighted by their share. A part of the
 // destination is made from the whole source around it, so it is exactly what the whole gives.
 #pragma once
-#include "dc.h"
+#include "platform/dc.h"
 
 #include <cstddef>
 

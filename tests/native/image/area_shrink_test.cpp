@@ -1,5 +1,5 @@
-#include "platform/area_axis.h"
-#include "platform/area_shrink.h"
+#include "image/area_axis.h"
+#include "image/area_shrink.h"
 
 #include <gtest/gtest.h>
 
