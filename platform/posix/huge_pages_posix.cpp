@@ -1,5 +1,6 @@
-// Huge pages on Linux (and the tests' stand-in): transparent huge pages for the advised range (the
-// gives them only there), from the first whole huge page inside it.
+// Huge pages on Linux, for the program and the tests' stand-in alike: transparent huge pages for
+// the advised range (the kernel's default mode gives them only there), from the first whole huge
+// page inside it.
 #include "memory.h"
 
 #include <cstdint>
