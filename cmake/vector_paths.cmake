@@ -7,8 +7,8 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR
    NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i.86)$")
   return()
 endif()
-file(GLOB ssse3_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*_ssse3.cpp)
-file(GLOB avx2_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*_avx2.cpp)
+file(GLOB ssse3_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/image/*_ssse3.cpp)
+file(GLOB avx2_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/image/*_avx2.cpp)
 set(avx2_options -mavx2)
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC keeps the Windows stack 16-byte aligned only, yet spills 32-byte registers with aligned

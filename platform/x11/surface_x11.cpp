@@ -1,6 +1,6 @@
 #include "surface_x11.h"
 
-#include "pixel_expand.h"
+#include "image/pixel_expand.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "pixel_expand.h"
 
-#include "cpu_vectors.h"
+#include "platform/cpu_vectors.h"
 
 namespace fw {
 

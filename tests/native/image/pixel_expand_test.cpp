@@ -1,7 +1,7 @@
 // The widening of three-byte pixels to words, on each vector path this processor has, forced by
 // the tests' limit: every path gives the plain loop's words, at any length and any start, and
 // reads and writes nothing beyond the pixels (the sanitizer sees a read past the buffer).
-#include "platform/pixel_expand.h"
+#include "image/pixel_expand.h"
 #include "support/vector_levels.h"
 
 #include <gtest/gtest.h>
