@@ -56,10 +56,14 @@ message() {  # NAME PATH
 message latin1 $'/nowhere/caf\xe9 au lait.gif'
 message replaced $'/nowhere/caf\xef\xbf\xbd au lait.gif'
 message cut '/nowhere/caf'
-# The letters' smoothing at the line's end may differ by a few levels.
-same_picture "$SHOTS/display-mode-replaced.png" 10% "$SHOTS/display-mode-latin1.png" ||
+# The pixels that differ by more than a tenth between a message and the full one. The letters'
+# smoothing at the line's end differs from run to run in a pixel or two; a message cut at the
+# byte differs in its whole last words (some 1700 pixels).
+differing() { compare -metric AE -fuzz 10% "$SHOTS/display-mode-$1.png" \
+  "$SHOTS/display-mode-latin1.png" null: 2>&1 | cut -d' ' -f1; }
+awk -v n="$(differing replaced)" 'BEGIN { exit !(n <= 30) }' ||
   fail "the message differs from the one with a replacement character"
-same_picture "$SHOTS/display-mode-cut.png" 10% "$SHOTS/display-mode-latin1.png" &&
+awk -v n="$(differing cut)" 'BEGIN { exit !(n > 300) }' ||
   fail "the message ends at the byte that is not UTF-8"
 
 note "an 8-bit PseudoColor display: one line on standard error and exit 1"
