@@ -6,7 +6,7 @@ namespace {
 
 constexpr uint64_t kBufferLimit = UINT32_MAX;
 
-bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel)
+bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel, uint64_t share)
 {
     if (width == 0 || height == 0 || width > kBufferLimit || height > kBufferLimit) return false;
     const uint64_t pixels = width * height;   // below 2^64: both are below 2^32
@@ -17,7 +17,7 @@ bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel)
     const uint64_t buffer = pixels * 3;
     const uint64_t stride = (row + 3) / 4 * 4;
     const uint64_t padded = stride == row ? 0 : stride * height;
-    return 2 * buffer + padded + frame <= fw::AvailablePhysicalMemory() / 2 &&
+    return 2 * buffer + padded + frame <= fw::AvailablePhysicalMemory() / share &&
            fw::AddressSpaceHolds({buffer, buffer, padded, frame, kRoomForTheShow});
 }
 
@@ -25,10 +25,10 @@ bool Fits(uint64_t width, uint64_t height, uint64_t frameBytesPerPixel)
 
 bool PictureFits(int width, int height)
 {
-    return width > 0 && height > 0 && Fits(uint64_t(width), uint64_t(height), 0);
+    return width > 0 && height > 0 && Fits(uint64_t(width), uint64_t(height), 0, 2);
 }
 
 bool SystemPictureFits(uint64_t width, uint64_t height)
 {
-    return Fits(width, height, 4);
+    return Fits(width, height, 4, 4);
 }

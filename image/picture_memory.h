@@ -14,6 +14,7 @@ bool PictureFits(int width, int height);
 // the screen, the decoder's band of rows), counted as one more piece of the address space.
 constexpr uint64_t kRoomForTheShow = uint64_t(64) << 20;
 
-// As PictureFits, for a picture that the system's decoder reads: it holds the whole frame at
-// 4 bytes a pixel beside the window's buffers, and that frame too must stay within 4 GiB.
+// As PictureFits, for a picture that the system's decoder reads, within a quarter of the memory:
+// it holds the whole frame at 4 bytes a pixel beside the window's buffers, and that frame too
+// must stay within 4 GiB.
 bool SystemPictureFits(uint64_t width, uint64_t height);
