@@ -35,12 +35,14 @@ bool IsDeclaredSize(const DeclaredPicture& declared, int width, int height)
 }
 
 // The largest size within screen of a picture of width x height, aspect kept; never enlarged.
-ScreenSize ShrunkInto(ScreenSize screen, int width, int height)
+ScreenSize ShrunkInto(ScreenSize screen, uint64_t width, uint64_t height)
 {
-    const int64_t w = width, h = height, sw = screen.width, sh = screen.height;
-    if (w <= sw && h <= sh) return {width, height};
-    if (w * sh <= h * sw) return {int(std::max<int64_t>(1, (w * sh + h / 2) / h)), screen.height};
-    return {screen.width, int(std::max<int64_t>(1, (h * sw + w / 2) / w))};
+    const uint64_t sw = uint64_t(std::max(screen.width, 0)), sh = uint64_t(std::max(screen.height, 0));
+    if (width <= sw && height <= sh) return {int(width), int(height)};
+    // Below 2^64: the sides are below 2^32, the screen's below 2^31.
+    if (width * sh <= height * sw)
+        return {int(std::max<uint64_t>(1, (width * sh + height / 2) / height)), int(sh)};
+    return {int(sw), int(std::max<uint64_t>(1, (height * sw + width / 2) / width))};
 }
 
 // The system's reason is drawn as a sentence of ours, with its full stop.
@@ -73,12 +75,19 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, ScreenSi
     // A file that does not open, and a GIF, get the GIF reader's own words.
     if (!ReadHeader(path, declared) || declared.kind == PictureKind::kGif)
         return reader.GIFRead(path, pWidth, pHeight);
-    if (declared.kind != PictureKind::kNone && declared.width == 0)
-        return NotReadable(reader, path, "");   // no size
-    // The kinds the header check knows are bounded by it before the decoder opens them: decoded
-    // whole, the frame may come with the opening. Any other kind the system may still read.
-    const bool declaredFits = declared.kind == PictureKind::kNone ||
-                              SystemPictureFits(declared.width, declared.height);
+    const bool known = declared.kind != PictureKind::kNone;
+    if (known && declared.width == 0) return NotReadable(reader, path, "");   // no size
+    // The kinds the header check knows are bounded by it before the decoder opens them: the
+    // opening itself may take the whole frame, even when the picture is then decoded shrunk.
+    // Any other kind the system may still read.
+    const bool wholeFits = !known || SystemPictureFits(declared.width, declared.height);
+    if (!wholeFits) {
+        const ScreenSize shrunk = ShrunkInto(screen, declared.width, declared.height);
+        if (!ShrunkPictureFits(shrunk.width, shrunk.height, declared.width, declared.height)) {
+            reader.m_strError = kOutOfMemory;
+            return nullptr;
+        }
+    }
     fw::SystemPicture picture;
     if (!picture.Open(path)) return NotReadable(reader, path, picture.Reason());
     // The decoder's own size is bounded again before a pixel is decoded. When it is the header's,
@@ -86,15 +95,15 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, ScreenSi
     // the frame would leave a 32-bit program no room for the buffers.
     const int width = picture.Width();
     const int height = picture.Height();
-    const bool fits = declaredFits && (IsDeclaredSize(declared, width, height)
-                                           ? PictureFits(width, height)
-                                           : SystemPictureFits(uint64_t(width), uint64_t(height)));
-    // Too large, it is decoded straight to the screen's size; the frame is never held whole.
-    const ScreenSize size = fits ? ScreenSize{width, height} : ShrunkInto(screen, width, height);
-    const bool shrunkFits = fits || (size.width > 0 && size.height > 0 &&
-                                     SystemPictureFits(uint64_t(size.width), uint64_t(size.height)));
+    const bool counted = known && IsDeclaredSize(declared, width, height);
+    const bool whole = wholeFits && (counted ? PictureFits(width, height)
+                                             : SystemPictureFits(uint64_t(width), uint64_t(height)));
+    // Too large, it is decoded straight to the screen's size.
+    const ScreenSize size = whole ? ScreenSize{width, height} : ShrunkInto(screen, width, height);
+    const bool fits = whole || ShrunkPictureFits(size.width, size.height, counted ? 0 : width,
+                                                 counted ? 0 : height);
     std::unique_ptr<unsigned char[]> pixels(
-        shrunkFits ? fw::NewBuffer(size_t(size.width) * size_t(size.height) * 3) : nullptr);
+        fits ? fw::NewBuffer(size_t(size.width) * size_t(size.height) * 3) : nullptr);
     if (!pixels) {
         reader.m_strError = kOutOfMemory;
         return nullptr;

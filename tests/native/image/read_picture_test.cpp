@@ -59,6 +59,18 @@ Bytes OnePixelIcon()
            Le(bitmap.size(), 4) + Le(22, 4) + bitmap;
 }
 
+// Four quadrants of their own colours, given as red, green, blue: q = right + 2 * lower.
+Bytes Quadrants(int width, int height)
+{
+    Bytes rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char q = (x >= width / 2) + 2 * (y >= height / 2);
+            rgb = rgb + Bytes{uint8_t(10 + q), uint8_t(20 + q), uint8_t(30 + q)};
+        }
+    return rgb;
+}
+
 std::string NotAPicture(const std::string& path, const std::string& reason = "")
 {
     return "Error, " + path + " is not a picture that can be read." +
@@ -158,36 +170,25 @@ TEST_F(ReadPictureTest, TheMemoryBoundCountsTheDecodersFrame)
     EXPECT_NE(ReadFile(path).pixels, nullptr);
 }
 
-// Four quadrants of their own colours, given as red, green, blue: q = right + 2 * lower.
-Bytes Quadrants(int width, int height)
-{
-    Bytes rgb;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const unsigned char q = (x >= width / 2) + 2 * (y >= height / 2);
-            rgb = rgb + Bytes{uint8_t(10 + q), uint8_t(20 + q), uint8_t(30 + q)};
-        }
-    return rgb;
-}
-
 // A picture whose buffers would pass a quarter of the memory is decoded within the screen, aspect
 // kept, its quadrants where they were; one within the bound keeps its size. The 40 x 20 picture
-// needs 8000 bytes (a quarter of 32000), 20 x 10 of it 2000.
+// needs 8000 bytes (a quarter of 32000); shrunk to 20 x 10, 1200 beside the decoder's frame of
+// 3200, which the opening may take.
 TEST_F(ReadPictureTest, APictureTooLargeForTheMemoryIsDecodedWithinTheScreen)
 {
     struct Case {
-        int width, height;    // the picture
+        int width, height;   // the picture
         uint64_t memory;
         ScreenSize screen;
         int shownWidth, shownHeight;   // 0: refused
     } cases[] = {
-        {40, 20, 32000, {8, 8}, 40, 20},     // within the bound: whole, whatever the screen
-        {40, 20, 16000, {20, 20}, 20, 10},   // the width bounds it
-        {40, 20, 16000, {100, 4}, 8, 4},     // the height bounds it
-        {20, 40, 16000, {8, 8}, 4, 8},       // portrait
-        {40, 20, 16000, {1000, 1000}, 0, 0},   // never enlarged, so still too large
-        {40, 20, 16000, {0, 0}, 0, 0},         // no monitor to tell a size
-        {40, 20, 4000, {20, 20}, 0, 0},        // shrunk, still over a quarter of the memory
+        {40, 20, 32000, {8, 8}, 40, 20},       // within the bound: whole, whatever the screen
+        {40, 20, 24000, {20, 20}, 20, 10},     // the width bounds it
+        {40, 20, 24000, {100, 4}, 8, 4},       // the height bounds it
+        {20, 40, 24000, {8, 8}, 4, 8},         // portrait
+        {40, 20, 24000, {1000, 1000}, 0, 0},   // never enlarged, so still too large
+        {40, 20, 24000, {0, 0}, 0, 0},         // no monitor to tell a size
+        {40, 20, 16000, {20, 20}, 0, 0},       // shrunk, still over a quarter with the frame
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
@@ -213,10 +214,11 @@ TEST_F(ReadPictureTest, APictureTooLargeForTheMemoryIsDecodedWithinTheScreen)
     }
 }
 
-// A few bytes that declare a huge picture reach the decoder, to be decoded within the screen:
-// the stand-in reads no JPEG, PNG or TIFF, and this BMP holds one pixel. A GIF, which the
-// program decodes whole, is refused by its size alone.
-TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedWithoutAllocating)
+// A few bytes that declare a huge picture: where the decoder's frame, which the opening may take,
+// fits in a quarter of the 16 GB, the file reaches the decoder to be decoded within the screen
+// (the stand-in reads no PNG, and the BMP holds one pixel); where it would pass 4 GiB, the header
+// alone refuses it, as it refuses a GIF whose buffers would.
+TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedByItsHeader)
 {
     const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0xEA, 0x60, 0xEA, 0x60, 1, 1, 0x11, 0,
                         0xFF, 0xD9};   // 60000 x 60000
@@ -225,19 +227,19 @@ TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedWithoutAllocating)
     const Bytes tiff = Text("MM") + Be(42, 2) + Be(8, 4) + Be(2, 2) + Be(256, 2) + Be(4, 2) +
                        Be(1, 4) + Be(100000, 4) + Be(257, 2) + Be(3, 2) + Be(1, 4) + Be(50000, 2) +
                        Be(0, 2) + Be(0, 4);
-    const Bytes bmp = Bmp(40, 40000, 40000, {1, 2, 3, 0});
     const Bytes gif = Header() + Screen(0x80) + ColourTable({{0, 0, 0}, {1, 1, 1}}) +
-                      Descriptor(30000, 30000, 0) + ImageData(2, {{4, 3}, {5, 3}}) + Bytes{0x3B};
-    fw::headless::SetAvailableMemory(uint64_t(4) << 30);
+                      Descriptor(40000, 40000, 0) + ImageData(2, {{4, 3}, {5, 3}}) + Bytes{0x3B};
+    fw::headless::SetAvailableMemory(uint64_t(16) << 30);
     const struct {
         const char* name;
         Bytes data;
         std::string reason;   // the stand-in's, or empty for the memory's
     } cases[] = {
-        {"huge.jpg", jpeg, kStandIn},
         {"huge.png", png, kStandIn},
-        {"huge.tif", tiff, kStandIn},
-        {"huge.bmp", bmp, "The pixel data is cut short."},
+        {"huge.bmp", Bmp(40, 30000, 30000, {1, 2, 3, 0}), "The pixel data is cut short."},
+        {"huger.bmp", Bmp(40, 40000, 40000, {1, 2, 3, 0}), ""},
+        {"huge.jpg", jpeg, ""},
+        {"huge.tif", tiff, ""},
         {"huge.gif", gif, ""},
     };
     for (const auto& c : cases) {
@@ -284,4 +286,18 @@ TEST_F(ReadPictureTest, ABmpFillsTheBuffersBottomUpAsBlueGreenRed)
         expected = expected + Bytes(topFirst.begin() + row * 6, topFirst.begin() + row * 6 + 6);
     EXPECT_EQ(Bytes(wnd.m_pImage, wnd.m_pImage + 18), expected);
     EXPECT_EQ(Bytes(wnd.m_pWork, wnd.m_pWork + 18), Bytes(18, 0));
+}
+
+// The window reads a picture too large for the memory within its largest monitor.
+TEST_F(ReadPictureTest, TheWindowShrinksAPictureToTheLargestMonitor)
+{
+    Store("GIFName", WriteTempFile("wide.bmp", Bmp24(40, 20, Quadrants(40, 20))));
+    State().monitors = {{0, 0, 8, 8}, {8, 0, 28, 16}, {28, 0, 32, 30}};   // 20 x 16 the widest
+    fw::headless::SetAvailableMemory(24000);
+    CSaverWnd wnd(FALSE);
+    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 32, 30}, nullptr, 0, nullptr));
+    wnd.WaitForPicture();
+    ASSERT_NE(wnd.m_pImage, nullptr) << wnd.m_strLoadError;
+    EXPECT_EQ(wnd.m_nWidth, 20);
+    EXPECT_EQ(wnd.m_nHeight, 10);
 }
