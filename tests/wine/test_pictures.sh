@@ -159,21 +159,11 @@ case $SCR_UNIX in
   */win32/*) expect_message 24000 'C:\24000.png' 'Out of Memory in GIFRead' ;;
 esac
 
-# A flat 25000 x 33000 PNG of a few megabytes, whose buffers would take 5 GB each, shows decoded
+# A flat 25000 x 33000 PNG of a few megabytes, whose buffers would take 2.5 GB each, shows decoded
 # to the screen's height, aspect kept: 582 x 768 in the middle, black beside it. The 32-bit
 # program's address space holds no decoder's frame of 3.3 GB: there it gets the bound's message.
-python3 - "$drive/panel.png" <<'PY'
-import struct, sys, zlib
-def chunk(kind, data):
-    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-width, height = 25000, 33000
-z = zlib.compressobj(9)
-row = b"\0" + bytes((200, 100, 50)) * width
-data = b"".join(z.compress(row) for _ in range(height)) + z.flush()
-open(sys.argv[1], "wb").write(b"\x89PNG\r\n\x1a\n"
-    + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-    + chunk(b"IDAT", data) + chunk(b"IEND", b""))
-PY
+source "$(dirname "$0")/../flat_panel.sh"
+make_panel "$drive/panel.png"
 note "panel.png of $(stat -c %s "$drive/panel.png") bytes"
 case $SCR_UNIX in
   */win32/*) expect_message panel 'C:\panel.png' 'Out of Memory in GIFRead' ;;
@@ -181,8 +171,7 @@ case $SCR_UNIX in
     only_wipe 'C:\panel.png'
     start_show panel
     seen=""
-    wait_screen pictures-panel 180 colours_at 512,384=200,100,50 230,10=200,100,50 \
-      795,757=200,100,50 215,384=0,0,0 809,384=0,0,0 >/dev/null && seen=1
+    wait_screen pictures-panel 180 colours_at "${PANEL_SHOWN[@]}" >/dev/null && seen=1
     end_show panel
     [ -n "$seen" ] || fail "the 25000 x 33000 picture is not shown shrunk to the screen"
     note "25000 x 33000 PNG shown shrunk"
