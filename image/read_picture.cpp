@@ -37,7 +37,8 @@ bool IsDeclaredSize(const DeclaredPicture& declared, int width, int height)
 // The largest size within screen of a picture of width x height, aspect kept; never enlarged.
 ScreenSize ShrunkInto(ScreenSize screen, uint64_t width, uint64_t height)
 {
-    const uint64_t sw = uint64_t(std::max(screen.width, 0)), sh = uint64_t(std::max(screen.height, 0));
+    const uint64_t sw = uint64_t(std::max(screen.width, 0));
+    const uint64_t sh = uint64_t(std::max(screen.height, 0));
     if (width <= sw && height <= sh) return {int(width), int(height)};
     // Below 2^64: the sides are below 2^32, the screen's below 2^31.
     if (width * sh <= height * sw)
@@ -96,8 +97,8 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, ScreenSi
     const int width = picture.Width();
     const int height = picture.Height();
     const bool counted = known && IsDeclaredSize(declared, width, height);
-    const bool whole = wholeFits && (counted ? PictureFits(width, height)
-                                             : SystemPictureFits(uint64_t(width), uint64_t(height)));
+    const bool whole =
+        wholeFits && (counted ? PictureFits(width, height) : SystemPictureFits(width, height));
     // Too large, it is decoded straight to the screen's size.
     const ScreenSize size = whole ? ScreenSize{width, height} : ShrunkInto(screen, width, height);
     const bool fits = whole || ShrunkPictureFits(size.width, size.height, counted ? 0 : width,

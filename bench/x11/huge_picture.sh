@@ -23,8 +23,8 @@ t0=$(date +%s%N)
   -no-3-color-triangles -wipe -no-erase-wipe -no-erase-squares -no-erase-triangles -delay 0 \
   -granularity 1000000 &
 timed=$!
-until [[ $(import -window root "$work/shot.png" 2>/dev/null &&
-           convert "$work/shot.png" -format '%[pixel:p{512,384}]' info:) == *200,100,50* ]]; do :; done
+centre() { convert "$work/shot.png" -format '%[pixel:p{512,384}]' info:; }
+until import -window root "$work/shot.png" 2>/dev/null && [[ $(centre) == *200,100,50* ]]; do :; done
 echo "shown after $(( ($(date +%s%N) - t0) / 1000000 )) ms"
 kill "$(pgrep -P "$timed")"; wait "$timed" 2>/dev/null || true
 echo "peak resident memory $(( $(cat "$work/peak_kb") / 1024 )) MB"

@@ -1,6 +1,6 @@
 // A stand-in for the system's decoder: uncompressed 24-bit BMP, so that the native tests can
-// take the path of the pictures that are not GIF; a smaller size is taken by nearest pixel. It refuses anything else with a reason, as the
-// system gives one.
+// take the path of the pictures that are not GIF; a smaller size is taken by the nearest pixel.
+// It refuses anything else with a reason, as the system gives one.
 #include "picture.h"
 
 #include "file.h"

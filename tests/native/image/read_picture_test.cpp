@@ -194,8 +194,8 @@ TEST_F(ReadPictureTest, APictureTooLargeForTheMemoryIsDecodedWithinTheScreen)
         const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
                                  std::to_string(c.screen.width) + "x" +
                                  std::to_string(c.screen.height) + ", " + std::to_string(c.memory);
-        const std::string path = WriteTempFile("quadrants.bmp", Bmp24(c.width, c.height,
-                                                                      Quadrants(c.width, c.height)));
+        const Bytes bmp = Bmp24(c.width, c.height, Quadrants(c.width, c.height));
+        const std::string path = WriteTempFile("quadrants.bmp", bmp);
         fw::headless::SetAvailableMemory(c.memory);
         Read r = ReadFile(path, c.screen);
         if (c.shownWidth == 0) {
@@ -246,8 +246,9 @@ TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedByItsHeader)
         const std::string path = WriteTempFile(c.name, c.data);
         Read r = ReadFile(path);
         EXPECT_EQ(r.pixels, nullptr) << c.name;
-        EXPECT_EQ(r.error, c.reason.empty() ? "Out of Memory in GIFRead" : NotAPicture(path, c.reason))
-            << c.name;
+        const std::string why =
+            c.reason.empty() ? "Out of Memory in GIFRead" : NotAPicture(path, c.reason);
+        EXPECT_EQ(r.error, why) << c.name;
     }
 }
 
