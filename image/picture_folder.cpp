@@ -25,6 +25,7 @@ struct FolderState {
     bool gaveNothing = false;  // the last read found no picture it could give
     DWORD endedAt = 0;         // ... when it ended
     std::string why;           // ... and why
+    ScreenSize screen;         // what a picture too large for the memory is shrunk within
 };
 
 namespace {
@@ -136,7 +137,7 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
     if (!s.looked) {
         s.looked = true;
         if (std::optional<std::string> first = FirstPicture(s, random)) {
-            LoadedPicture picture = LoadPicture(*first);
+            LoadedPicture picture = LoadPicture(*first, s.screen);
             SetShown(s, *first);
             s.firstRound = true;
             if (picture.image) {
@@ -166,7 +167,7 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
             }
         }
         justPutBack = false;
-        LoadedPicture picture = LoadPicture(path);
+        LoadedPicture picture = LoadPicture(path, s.screen);
         if (picture.image) {
             SetShown(s, path);
             s.given = path;
@@ -198,6 +199,7 @@ PictureFolder::PictureFolder(const std::string& folder) : m_state(std::make_shar
 
 std::unique_ptr<PictureLoad> PictureFolder::ReadNext(unsigned draw)
 {
+    m_state->screen = LargestMonitor();   // asked here, on the window's thread
     return std::make_unique<PictureLoad>([state = m_state, draw] {
         std::minstd_rand random(draw);
         return ReadOrWait(*state, random);

@@ -1,19 +1,18 @@
 #include "image/picture_load.h"
 
 #include "image/gif_reader.h"
-#include "image/read_picture.h"
 #include "platform/memory.h"
 
 #include <cstddef>
 #include <cstring>
 
-LoadedPicture LoadPicture(const std::string& path)
+LoadedPicture LoadPicture(const std::string& path, ScreenSize screen)
 {
     LoadedPicture picture;
     CGifReader reader;
     int width = 0;
     int height = 0;
-    std::unique_ptr<unsigned char[]> image(ReadPicture(reader, path, &width, &height));
+    std::unique_ptr<unsigned char[]> image(ReadPicture(reader, path, screen, &width, &height));
     if (!image) {
         picture.error = reader.m_strError;
         return picture;
@@ -35,7 +34,7 @@ LoadedPicture LoadPicture(const std::string& path)
 }
 
 PictureLoad::PictureLoad(const std::string& path)
-    : PictureLoad([path] { return LoadPicture(path); })
+    : PictureLoad([path, screen = LargestMonitor()] { return LoadPicture(path, screen); })
 {
 }
 

@@ -2,6 +2,7 @@
 // size, or neither and the reason. PictureLoad runs it on a thread of its own, so that neither
 // the making of the window nor the messages wait for it.
 #pragma once
+#include "image/read_picture.h"
 #include "platform/worker.h"
 
 #include <functional>
@@ -16,11 +17,12 @@ struct LoadedPicture {
     std::string error;
 };
 
-// Reads one picture, on the caller's thread.
-LoadedPicture LoadPicture(const std::string& path);
+// Reads one picture, on the caller's thread; one too large for the memory within screen.
+LoadedPicture LoadPicture(const std::string& path, ScreenSize screen);
 
 class PictureLoad {
 public:
+    // Reads the picture at path; one too large for the memory within the largest monitor.
     explicit PictureLoad(const std::string& path);
     // Runs another read: the job gives the picture, or none and the reason.
     explicit PictureLoad(std::function<LoadedPicture()> job);

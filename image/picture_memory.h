@@ -14,6 +14,11 @@ bool PictureFits(int width, int height);
 // the screen, the decoder's band of rows), counted as one more piece of the address space.
 constexpr uint64_t kRoomForTheShow = uint64_t(64) << 20;
 
-// As PictureFits, for a picture that the system's decoder reads: it holds the whole frame at
-// 4 bytes a pixel beside the window's buffers, and that frame too must stay within 4 GiB.
+// As PictureFits, for a picture that the system's decoder reads, within a quarter of the memory:
+// it holds the whole frame at 4 bytes a pixel beside the window's buffers, and that frame too
+// must stay within 4 GiB.
 bool SystemPictureFits(uint64_t width, uint64_t height);
+
+// As SystemPictureFits, for a picture decoded shrunk to width x height, while the decoder may
+// hold its whole frame of frameWidth x frameHeight (0 x 0 when that was counted already).
+bool ShrunkPictureFits(int width, int height, uint64_t frameWidth, uint64_t frameHeight);

@@ -18,9 +18,10 @@ public:
     // The size as shown, orientation applied; valid after a successful Open.
     int Width() const;
     int Height() const;
-    // Writes Width() x Height() pixels of blue, green, red, rows top-first, into the caller's
-    // buffer; false when the data is damaged. The decoder's own memory stays a few rows.
-    bool ReadPixels(unsigned char* out);
+    // Writes the picture scaled to width x height pixels (Width() x Height() for its own size) as
+    // blue, green, red, rows top-first, into the caller's buffer; false when the data is damaged.
+    // The decoder's own memory stays a few rows where the system can decode so.
+    bool ReadPixels(unsigned char* out, int width, int height);
     // Why Open or ReadPixels failed, in the system's own words; empty when it gives none.
     const std::string& Reason() const { return m_reason; }
 

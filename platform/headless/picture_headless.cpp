@@ -1,6 +1,6 @@
 // A stand-in for the system's decoder: uncompressed 24-bit BMP, so that the native tests can
-// take the path of the pictures that are not GIF. It refuses anything else with a reason, as the
-// system gives one.
+// take the path of the pictures that are not GIF; a smaller size is taken by the nearest pixel.
+// It refuses anything else with a reason, as the system gives one.
 #include "picture.h"
 
 #include "file.h"
@@ -80,7 +80,7 @@ bool SystemPicture::Open(const std::string& utf8Path)
 int SystemPicture::Width() const { return m_impl->width; }
 int SystemPicture::Height() const { return m_impl->height; }
 
-bool SystemPicture::ReadPixels(unsigned char* out)
+bool SystemPicture::ReadPixels(unsigned char* out, int width, int height)
 {
     const Impl& p = *m_impl;
     const size_t stride = p.Stride();
@@ -88,11 +88,13 @@ bool SystemPicture::ReadPixels(unsigned char* out)
         m_reason = "The pixel data is cut short.";
         return false;
     }
-    const size_t rowBytes = size_t(p.width) * 3;
-    for (int y = 0; y < p.height; ++y) {
-        const int fileRow = p.topFirst ? y : p.height - 1 - y;
-        std::memcpy(out + size_t(y) * rowBytes, p.file.data() + p.pixelsAt + fileRow * stride,
-                    rowBytes);
+    for (int y = 0; y < height; ++y) {
+        const int row = int(int64_t(y) * p.height / height);
+        const int fileRow = p.topFirst ? row : p.height - 1 - row;
+        const unsigned char* from = p.file.data() + p.pixelsAt + fileRow * stride;
+        unsigned char* to = out + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x)
+            std::memcpy(to + size_t(x) * 3, from + int64_t(x) * p.width / width * 3, 3);
     }
     return true;
 }

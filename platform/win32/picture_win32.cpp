@@ -1,6 +1,7 @@
 // Pictures that are not GIF, through the system's imaging component: the first frame, converted
-// to 32-bit blue, green, red, alpha (a palette picture does not convert to 24-bit directly), a
-// band of rows at a time, laid over black and turned upright by a JPEG's EXIF orientation.
+// to 32-bit blue, green, red, alpha (a palette picture does not convert to 24-bit directly),
+// scaled while decoded when a smaller size is asked, a band of rows at a time, laid over black
+// and turned upright by a JPEG's EXIF orientation.
 #include "picture.h"
 
 #include "com.h"
@@ -32,6 +33,7 @@ struct SystemPicture::Impl {
     Com<IWICBitmapDecoder> decoder;
     Com<IWICBitmapFrameDecode> frame;
     Com<IWICFormatConverter> converter;
+    Com<IWICBitmapScaler> scaler;
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
@@ -46,6 +48,7 @@ struct SystemPicture::Impl {
     }
     ~Impl()
     {
+        scaler.Reset();
         converter.Reset();
         frame.Reset();
         decoder.Reset();
@@ -87,10 +90,24 @@ struct SystemPicture::Impl {
 
     std::string Reason() const { return FAILED(failure) ? SystemMessage(DWORD(failure)) : ""; }
 
-    bool ReadPixels(unsigned char* out)
+    // The converted frame, or a scaler over it when a smaller size is asked.
+    IWICBitmapSource* SourceOf(int width, int height)
     {
-        const size_t stride = size_t(storedWidth) * 4;
-        const int bandRows = int(std::clamp<size_t>(kBandBytes / stride, 1, size_t(storedHeight)));
+        if (width == storedWidth && height == storedHeight) return converter.Get();
+        if (!Ok(factory->CreateBitmapScaler(scaler.Out())) ||
+            !Ok(scaler->Initialize(converter.Get(), UINT(width), UINT(height),
+                                   WICBitmapInterpolationModeFant)))
+            return nullptr;
+        return scaler.Get();
+    }
+
+    // width x height is the stored size asked, before the orientation turns it.
+    bool ReadPixels(unsigned char* out, int width, int height)
+    {
+        IWICBitmapSource* source = SourceOf(width, height);
+        if (!source) return false;
+        const size_t stride = size_t(width) * 4;
+        const int bandRows = int(std::clamp<size_t>(kBandBytes / stride, 1, size_t(height)));
         std::vector<unsigned char> band;
         try {
             band.resize(stride * size_t(bandRows));
@@ -98,14 +115,14 @@ struct SystemPicture::Impl {
             failure = E_OUTOFMEMORY;
             return false;
         }
-        const Placement at = PlacementFor(orientation, storedWidth, storedHeight);
+        const Placement at = PlacementFor(orientation, width, height);
         const DecodedRows decoded = {band.data(), stride, true, ChannelOrder::kBlueGreenRed};
-        for (int top = 0; top < storedHeight; top += bandRows) {
-            const int rows = std::min(bandRows, storedHeight - top);
-            const WICRect rect = {0, top, storedWidth, rows};
-            if (!Ok(converter->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
+        for (int top = 0; top < height; top += bandRows) {
+            const int rows = std::min(bandRows, height - top);
+            const WICRect rect = {0, top, width, rows};
+            if (!Ok(source->CopyPixels(&rect, UINT(stride), UINT(stride * rows), band.data())))
                 return false;
-            LayOverBlack(decoded, top, rows, storedWidth, at, out);
+            LayOverBlack(decoded, top, rows, width, at, out);
         }
         return true;
     }
@@ -132,9 +149,10 @@ int SystemPicture::Height() const
     return m_impl->Upright() ? m_impl->storedHeight : m_impl->storedWidth;
 }
 
-bool SystemPicture::ReadPixels(unsigned char* out)
+bool SystemPicture::ReadPixels(unsigned char* out, int width, int height)
 {
-    const bool read = m_impl->ReadPixels(out);
+    const bool upright = m_impl->Upright();
+    const bool read = m_impl->ReadPixels(out, upright ? width : height, upright ? height : width);
     m_reason = read ? "" : m_impl->Reason();
     return read;
 }

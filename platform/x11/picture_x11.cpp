@@ -1,6 +1,7 @@
 // Pictures that are not GIF, through gdk-pixbuf: the first frame, laid over black and turned
 // upright by a JPEG's EXIF orientation, read by the program itself as on Windows. gdk-pixbuf
-// decodes the whole picture before it is copied, so the decoder's memory is the picture's.
+// decodes the whole picture before it is copied, so the decoder's memory is the picture's; asked
+// a smaller size, a JPEG is decoded at a reduced scale, other kinds whole and then scaled.
 #include "picture.h"
 
 #include "image/exif_orientation.h"
@@ -16,19 +17,22 @@ struct SystemPicture::Impl {
     int storedHeight = 0;
     int orientation = 1;
 
-    // On failure, reason holds gdk-pixbuf's words for why.
-    bool ReadPixels(unsigned char* out, std::string& reason)
+    // width x height is the stored size asked; on failure, reason holds gdk-pixbuf's words.
+    bool ReadPixels(unsigned char* out, int width, int height, std::string& reason)
     {
         GError* error = nullptr;
-        GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
+        GdkPixbuf* pixbuf =
+            width == storedWidth && height == storedHeight
+                ? gdk_pixbuf_new_from_file(path.c_str(), &error)
+                : gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
         if (error) {
             reason = error->message;
             g_error_free(error);
         }
         if (!pixbuf) return false;
         const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
-        const bool ok = gdk_pixbuf_get_width(pixbuf) == storedWidth &&
-                        gdk_pixbuf_get_height(pixbuf) == storedHeight &&
+        const bool ok = gdk_pixbuf_get_width(pixbuf) == width &&
+                        gdk_pixbuf_get_height(pixbuf) == height &&
                         gdk_pixbuf_get_colorspace(pixbuf) == GDK_COLORSPACE_RGB &&
                         gdk_pixbuf_get_bits_per_sample(pixbuf) == 8 &&
                         gdk_pixbuf_get_n_channels(pixbuf) == (alpha ? 4 : 3);
@@ -36,8 +40,7 @@ struct SystemPicture::Impl {
             const DecodedRows rows = {gdk_pixbuf_read_pixels(pixbuf),
                                       size_t(gdk_pixbuf_get_rowstride(pixbuf)), alpha,
                                       ChannelOrder::kRedGreenBlue};
-            LayOverBlack(rows, 0, storedHeight, storedWidth,
-                         PlacementFor(orientation, storedWidth, storedHeight), out);
+            LayOverBlack(rows, 0, height, width, PlacementFor(orientation, width, height), out);
         }
         g_object_unref(pixbuf);
         return ok;
@@ -75,10 +78,11 @@ int SystemPicture::Height() const
     return KeepsSize(m_impl->orientation) ? m_impl->storedHeight : m_impl->storedWidth;
 }
 
-bool SystemPicture::ReadPixels(unsigned char* out)
+bool SystemPicture::ReadPixels(unsigned char* out, int width, int height)
 {
     m_reason.clear();
-    return m_impl->ReadPixels(out, m_reason);
+    const bool upright = KeepsSize(m_impl->orientation);
+    return m_impl->ReadPixels(out, upright ? width : height, upright ? height : width, m_reason);
 }
 
 }  // namespace fw

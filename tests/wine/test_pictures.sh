@@ -3,8 +3,8 @@
 # EXIF orientation turns it a quarter round, a BMP, a TIFF and an icon, each shown upright and
 # centred on black; a 48-megapixel JPEG shows; a small picture fitted to the screen and filling
 # it. A text file named x.jpg is not a picture that can be read, and a JPEG and a PNG of a few
-# kilobytes that declare huge sizes are refused by their headers: each message is drawn, nothing
-# crashes, and the saver still ends on a key.
+# kilobytes that declare huge sizes are refused by their headers, while a flat 25000 x 33000 PNG
+# shows shrunk: each message is drawn, nothing crashes, and the saver still ends on a key.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -128,9 +128,9 @@ expect_message huge-jpeg 'C:\huge.jpg' 'Out of Memory in GIFRead'
 expect_message huge-png 'C:\huge.png' 'Out of Memory in GIFRead'
 
 # Flat grey PNGs of a few hundred kilobytes: 16000 x 16000 takes 768 MB a buffer, and shows in
-# the 32-bit program as in the 64-bit one; 24000 x 24000, whose two buffers of 1.7 GB no 32-bit
-# address space holds, gets the bound's message there (only its first rows are written: it is
-# refused before they are read).
+# the 32-bit program as in the 64-bit one; 24000 x 24000, whose decoder's frame of 2.3 GB no
+# 32-bit address space holds, gets the bound's message there (only its first rows are written:
+# it is refused before they are read).
 python3 - "$drive" <<'PY'
 import struct, sys, zlib
 def chunk(kind, data):
@@ -157,5 +157,24 @@ grep -q '^exit 0 ' "$work/16000.log" || fail "the run on the 16000 x 16000 pictu
 note "16000 x 16000 PNG shown"
 case $SCR_UNIX in
   */win32/*) expect_message 24000 'C:\24000.png' 'Out of Memory in GIFRead' ;;
+esac
+
+# A flat 25000 x 33000 PNG of a few megabytes, whose buffers would take 2.5 GB each, shows decoded
+# to the screen's height, aspect kept: 582 x 768 in the middle, black beside it. The 32-bit
+# program's address space holds no decoder's frame of 3.3 GB: there it gets the bound's message.
+source "$(dirname "$0")/../flat_panel.sh"
+make_panel "$drive/panel.png"
+note "panel.png of $(stat -c %s "$drive/panel.png") bytes"
+case $SCR_UNIX in
+  */win32/*) expect_message panel 'C:\panel.png' 'Out of Memory in GIFRead' ;;
+  *)
+    only_wipe 'C:\panel.png'
+    start_show panel
+    seen=""
+    wait_screen pictures-panel 180 colours_at "${PANEL_SHOWN[@]}" >/dev/null && seen=1
+    end_show panel
+    [ -n "$seen" ] || fail "the 25000 x 33000 picture is not shown shrunk to the screen"
+    note "25000 x 33000 PNG shown shrunk"
+    ;;
 esac
 echo "ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, through gdk-pixbuf: a PNG with an alpha channel laid over black, a
 # JPEG whose EXIF orientation turns it a quarter round, a BMP and a TIFF, each upright and
-# centred on black; a 48-megapixel JPEG shrunk to the screen; a folder of pictures, and a FIFO
+# centred on black; a 48-megapixel JPEG shrunk to the screen; a flat 25000 x 33000 PNG, too
+# large for the buffers whole, decoded shrunk to the screen; a folder of pictures, and a FIFO
 # among them or alone.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
@@ -31,6 +32,14 @@ left_edge_shown() {
      ^srgb\([0-9]+,[0-9]+,25[0-5]\)\ srgb\(0,0,1[23][0-9]\)$ ]]
 }
 wait_screen pictures-big 120 left_edge_shown || fail "the 48-megapixel picture is not shown"
+kill -TERM "$VORLIX_PID"; wait_exit 30
+note "a flat 25000 x 33000 PNG of a few megabytes, decoded to the screen's height, aspect kept"
+source "$(dirname "$0")/../fit_stripes.sh"
+source "$(dirname "$0")/../flat_panel.sh"
+make_panel "$work/panel.png"
+start_vorlix "$work/panel.log" -fullscreen -picture "$work/panel.png" "${ONLY_WIPE[@]}"
+wait_screen pictures-panel 180 colours_at "${PANEL_SHOWN[@]}" ||
+  fail "the 25000 x 33000 picture is not shown shrunk to the screen"
 kill -TERM "$VORLIX_PID"; wait_exit 30
 note "a folder: its one picture, past a hidden folder and a link back to itself"
 folder=$work/folder

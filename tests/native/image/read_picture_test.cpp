@@ -38,11 +38,11 @@ struct Read {
     Bytes PixelBytes() const { return Bytes(pixels.get(), pixels.get() + width * height * 3); }
 };
 
-Read ReadFile(const std::string& path)
+Read ReadFile(const std::string& path, ScreenSize screen = {1024, 768})
 {
     CGifReader reader;
     Read r;
-    r.pixels.reset(ReadPicture(reader, path, &r.width, &r.height));
+    r.pixels.reset(ReadPicture(reader, path, screen, &r.width, &r.height));
     r.error = reader.m_strError;
     return r;
 }
@@ -57,6 +57,18 @@ Bytes OnePixelIcon()
                          Bytes{1, 2, 3, 255} + Bytes(4, 0);
     return Le(0, 2) + Le(1, 2) + Le(1, 2) + Bytes{1, 1, 0, 0} + Le(1, 2) + Le(32, 2) +
            Le(bitmap.size(), 4) + Le(22, 4) + bitmap;
+}
+
+// Four quadrants of their own colours, given as red, green, blue: q = right + 2 * lower.
+Bytes Quadrants(int width, int height)
+{
+    Bytes rgb;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned char q = (x >= width / 2) + 2 * (y >= height / 2);
+            rgb = rgb + Bytes{uint8_t(10 + q), uint8_t(20 + q), uint8_t(30 + q)};
+        }
+    return rgb;
 }
 
 std::string NotAPicture(const std::string& path, const std::string& reason = "")
@@ -145,22 +157,68 @@ TEST_F(ReadPictureTest, EachFailureSaysWhyInItsOwnTerms)
 }
 
 // The source and the work buffer of 18 bytes each, the presentation's copy with rows padded to
-// 8 bytes (24) and the decoder's frame at 4 bytes a pixel (24): 84 bytes, which need 168
-// available. One byte less and the picture is refused before the decoder opens it.
+// 8 bytes (24) and the decoder's frame at 4 bytes a pixel (24): 84 bytes, a quarter of 336. One
+// byte less and the picture is refused: shrunk to the screen, it would keep its size.
 TEST_F(ReadPictureTest, TheMemoryBoundCountsTheDecodersFrame)
 {
     const std::string path = WriteTempFile("bound.bmp", Bmp24(2, 3, SixColoursRgb()));
-    fw::headless::SetAvailableMemory(167);
+    fw::headless::SetAvailableMemory(335);
     Read refused = ReadFile(path);
     EXPECT_EQ(refused.pixels, nullptr);
     EXPECT_EQ(refused.error, "Out of Memory in GIFRead");
-    fw::headless::SetAvailableMemory(168);
+    fw::headless::SetAvailableMemory(336);
     EXPECT_NE(ReadFile(path).pixels, nullptr);
 }
 
-// A few bytes that declare a huge picture are refused by its header alone, whatever the decoder
-// would make of them: the stand-in reads no JPEG, PNG or TIFF, and this BMP holds one pixel.
-TEST_F(ReadPictureTest, AHugeDeclaredSizeNeverReachesTheDecoder)
+// A picture whose buffers would pass a quarter of the memory is decoded within the screen, aspect
+// kept, its quadrants where they were; one within the bound keeps its size. The 40 x 20 picture
+// needs 8000 bytes (a quarter of 32000); shrunk to 20 x 10, 1200 beside the decoder's frame of
+// 3200, which the opening may take.
+TEST_F(ReadPictureTest, APictureTooLargeForTheMemoryIsDecodedWithinTheScreen)
+{
+    struct Case {
+        int width, height;   // the picture
+        uint64_t memory;
+        ScreenSize screen;
+        int shownWidth, shownHeight;   // 0: refused
+    } cases[] = {
+        {40, 20, 32000, {8, 8}, 40, 20},       // within the bound: whole, whatever the screen
+        {40, 20, 24000, {20, 20}, 20, 10},     // the width bounds it
+        {40, 20, 24000, {100, 4}, 8, 4},       // the height bounds it
+        {20, 40, 24000, {8, 8}, 4, 8},         // portrait
+        {40, 20, 24000, {1000, 1000}, 0, 0},   // never enlarged, so still too large
+        {40, 20, 24000, {0, 0}, 0, 0},         // no monitor to tell a size
+        {40, 20, 16000, {20, 20}, 0, 0},       // shrunk, still over a quarter with the frame
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " on " +
+                                 std::to_string(c.screen.width) + "x" +
+                                 std::to_string(c.screen.height) + ", " + std::to_string(c.memory);
+        const Bytes bmp = Bmp24(c.width, c.height, Quadrants(c.width, c.height));
+        const std::string path = WriteTempFile("quadrants.bmp", bmp);
+        fw::headless::SetAvailableMemory(c.memory);
+        Read r = ReadFile(path, c.screen);
+        if (c.shownWidth == 0) {
+            EXPECT_EQ(r.pixels, nullptr) << name;
+            EXPECT_EQ(r.error, "Out of Memory in GIFRead") << name;
+            continue;
+        }
+        ASSERT_NE(r.pixels, nullptr) << name << ": " << r.error;
+        ASSERT_EQ(r.width, c.shownWidth) << name;
+        ASSERT_EQ(r.height, c.shownHeight) << name;
+        Bytes expected;   // blue, green, red
+        const Bytes rgb = Quadrants(r.width, r.height);
+        for (size_t i = 0; i < rgb.size(); i += 3)
+            expected = expected + Bytes{rgb[i + 2], rgb[i + 1], rgb[i]};
+        EXPECT_EQ(r.PixelBytes(), expected) << name;
+    }
+}
+
+// A few bytes that declare a huge picture: where the decoder's frame, which the opening may take,
+// fits in a quarter of the 16 GB, the file reaches the decoder to be decoded within the screen
+// (the stand-in reads no PNG, and the BMP holds one pixel); where it would pass 4 GiB, the header
+// alone refuses it, as it refuses a GIF whose buffers would.
+TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedByItsHeader)
 {
     const Bytes jpeg = {0xFF, 0xD8, 0xFF, 0xC0, 0, 11, 8, 0xEA, 0x60, 0xEA, 0x60, 1, 1, 0x11, 0,
                         0xFF, 0xD9};   // 60000 x 60000
@@ -169,13 +227,28 @@ TEST_F(ReadPictureTest, AHugeDeclaredSizeNeverReachesTheDecoder)
     const Bytes tiff = Text("MM") + Be(42, 2) + Be(8, 4) + Be(2, 2) + Be(256, 2) + Be(4, 2) +
                        Be(1, 4) + Be(100000, 4) + Be(257, 2) + Be(3, 2) + Be(1, 4) + Be(50000, 2) +
                        Be(0, 2) + Be(0, 4);
-    const Bytes bmp = Bmp(40, 40000, 40000, {1, 2, 3, 0});
+    const Bytes gif = Header() + Screen(0x80) + ColourTable({{0, 0, 0}, {1, 1, 1}}) +
+                      Descriptor(40000, 40000, 0) + ImageData(2, {{4, 3}, {5, 3}}) + Bytes{0x3B};
     fw::headless::SetAvailableMemory(uint64_t(16) << 30);
-    for (const auto& [name, data] : {std::pair{"huge.jpg", jpeg}, {"huge.png", png},
-                                     {"huge.tif", tiff}, {"huge.bmp", bmp}}) {
-        Read r = ReadFile(WriteTempFile(name, data));
-        EXPECT_EQ(r.pixels, nullptr) << name;
-        EXPECT_EQ(r.error, "Out of Memory in GIFRead") << name;
+    const struct {
+        const char* name;
+        Bytes data;
+        std::string reason;   // the stand-in's, or empty for the memory's
+    } cases[] = {
+        {"huge.png", png, kStandIn},
+        {"huge.bmp", Bmp(40, 30000, 30000, {1, 2, 3, 0}), "The pixel data is cut short."},
+        {"huger.bmp", Bmp(40, 40000, 40000, {1, 2, 3, 0}), ""},
+        {"huge.jpg", jpeg, ""},
+        {"huge.tif", tiff, ""},
+        {"huge.gif", gif, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteTempFile(c.name, c.data);
+        Read r = ReadFile(path);
+        EXPECT_EQ(r.pixels, nullptr) << c.name;
+        const std::string why =
+            c.reason.empty() ? "Out of Memory in GIFRead" : NotAPicture(path, c.reason);
+        EXPECT_EQ(r.error, why) << c.name;
     }
 }
 
@@ -214,4 +287,18 @@ TEST_F(ReadPictureTest, ABmpFillsTheBuffersBottomUpAsBlueGreenRed)
         expected = expected + Bytes(topFirst.begin() + row * 6, topFirst.begin() + row * 6 + 6);
     EXPECT_EQ(Bytes(wnd.m_pImage, wnd.m_pImage + 18), expected);
     EXPECT_EQ(Bytes(wnd.m_pWork, wnd.m_pWork + 18), Bytes(18, 0));
+}
+
+// The window reads a picture too large for the memory within its largest monitor.
+TEST_F(ReadPictureTest, TheWindowShrinksAPictureToTheLargestMonitor)
+{
+    Store("GIFName", WriteTempFile("wide.bmp", Bmp24(40, 20, Quadrants(40, 20))));
+    State().monitors = {{0, 0, 8, 8}, {8, 0, 28, 16}, {28, 0, 32, 30}};   // 20 x 16 the widest
+    fw::headless::SetAvailableMemory(24000);
+    CSaverWnd wnd(FALSE);
+    ASSERT_TRUE(wnd.Create(0, WS_POPUP, {0, 0, 32, 30}, nullptr, 0, nullptr));
+    wnd.WaitForPicture();
+    ASSERT_NE(wnd.m_pImage, nullptr) << wnd.m_strLoadError;
+    EXPECT_EQ(wnd.m_nWidth, 20);
+    EXPECT_EQ(wnd.m_nHeight, 10);
 }
