@@ -16,12 +16,9 @@ deb=$("$root/scripts/package_deb" "$work/build" "$work")
 echo "package: $(basename "$deb") $(stat -c %s "$deb") bytes, installed $(dpkg-deb -f "$deb" Installed-Size) KiB"
 dpkg-deb -x "$deb" "$work/installed"
 
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-read -r display <"$fifo"; rm -f "$fifo"
-export DISPLAY=:$display
+source "$root/tools/x_display.sh"
+trap end_display EXIT
+own_display 1024x768 -br
 
 # One run inside the namespace: the milliseconds from the start to the picture at the centre.
 export PROBE=$probe RUNS=$runs

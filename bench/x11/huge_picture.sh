@@ -10,12 +10,9 @@ mkdir -p "$work"
 source "$root/tests/flat_panel.sh"
 [ -f "$work/panel.png" ] || make_panel "$work/panel.png"
 
-fifo=$(mktemp -u); mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-read -r display <"$fifo"; rm -f "$fifo"
-export DISPLAY=:$display
+source "$root/tools/x_display.sh"
+trap end_display EXIT
+own_display 1024x768 -br
 
 t0=$(date +%s%N)
 /usr/bin/time -f '%M' -o "$work/peak_kb" "$root/build/linux/vorlix" -fullscreen \

@@ -45,13 +45,7 @@ protected:
     CFullScreenSaverWnd* Start(int mode, const std::vector<RECT>& monitors)
     {
         Store("FitMode", mode);
-        State().monitors = monitors;
-        auto* wnd = new CFullScreenSaverWnd;
-        EXPECT_TRUE(wnd->CreateFullScreen());
-        wnd->WaitForPicture();
-        State().queue.clear();
-        State().drawings.clear();
-        return wnd;
+        return StartFullScreen(monitors);
     }
 };
 

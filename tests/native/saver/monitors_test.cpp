@@ -34,17 +34,6 @@ struct MonitorCase {
 
 class MonitorsTest : public SaverFixture {
 protected:
-    // A full-screen window on the given monitors; it deletes itself when destroyed.
-    CFullScreenSaverWnd* Start(const std::vector<RECT>& monitors)
-    {
-        State().monitors = monitors;
-        auto* wnd = new CFullScreenSaverWnd;
-        EXPECT_TRUE(wnd->CreateFullScreen());
-        wnd->WaitForPicture();
-        State().queue.clear();
-        State().drawings.clear();
-        return wnd;
-    }
     static RECT WindowRect(const CFullScreenSaverWnd& wnd)
     {
         return State().windows[wnd.m_hWnd].rect;
@@ -80,7 +69,7 @@ TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
     };
     for (const MonitorCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CFullScreenSaverWnd* wnd = Start(c.monitors);
+        CFullScreenSaverWnd* wnd = StartFullScreen(c.monitors);
         EXPECT_EQ(WindowRect(*wnd), c.window);
         SetPicture(*wnd, c.imageWidth, c.imageHeight, Colourful);
 
@@ -103,7 +92,7 @@ TEST_F(MonitorsTest, EveryMonitorShowsThePictureByTheRulesOfOneArea)
 // The stand-in's sample is not there: each monitor says so instead of a box.
 TEST_F(MonitorsTest, WithoutAPictureEachMonitorShowsTheReadersMessageAndNoBoxOpens)
 {
-    CFullScreenSaverWnd* wnd = Start({{0, 0, 1024, 768}, {-800, 0, 0, 600}});
+    CFullScreenSaverWnd* wnd = StartFullScreen({{0, 0, 1024, 768}, {-800, 0, 0, 600}});
     EXPECT_EQ(wnd->m_pWork, nullptr);
     EXPECT_TRUE(fw::headless::MessageBoxes().empty());
 

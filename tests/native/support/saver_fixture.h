@@ -4,6 +4,7 @@
 #include "app/saver_app.h"
 #include "config/settings.h"
 #include "platform/headless/test_hooks.h"
+#include "saver/full_screen_wnd.h"
 #include "saver/random.h"
 #include "saver/saver_wnd.h"
 #include "saver/style_runs.h"
@@ -73,6 +74,19 @@ protected:
         if (wnd->m_strGifName == fw::headless::State().picturePlaces.sample)
             wnd->m_strLoadError.clear();
         fw::headless::State().queue.clear();
+        return wnd;
+    }
+
+    // A full-screen window on the given monitors, its picture taken and its queue and drawings
+    // emptied; it deletes itself when destroyed.
+    CFullScreenSaverWnd* StartFullScreen(const std::vector<RECT>& monitors)
+    {
+        fw::headless::State().monitors = monitors;
+        auto* wnd = new CFullScreenSaverWnd;
+        EXPECT_TRUE(wnd->CreateFullScreen());
+        wnd->WaitForPicture();
+        fw::headless::State().queue.clear();
+        fw::headless::State().drawings.clear();
         return wnd;
     }
 
