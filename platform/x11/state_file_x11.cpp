@@ -3,10 +3,11 @@
 // it over the old, so that a run ended halfway leaves the old file or the new, whole.
 #include "state_file.h"
 
+#include "file.h"
 #include "settings_file.h"
 
 #include <cerrno>
-#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,26 +54,22 @@ bool WriteAll(int fd, const std::string& contents)
 
 std::optional<std::string> ReadStateFile(const std::string& name, size_t maxBytes)
 {
-    // Not blocking: a named pipe in its place must not hold up the read.
-    const int fd = open((StateFolder() + "/" + name).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    // A regular file only, opened without blocking: a named pipe in its place must not hold up
+    // the read.
+    std::FILE* file = OpenFileForRead(StateFolder() + "/" + name);
+    if (!file)
         return std::nullopt;
-    std::optional<std::string> text;
-    struct stat st = {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uint64_t(st.st_size) <= maxBytes) {
-        text.emplace();
-        char buffer[65536];
-        ssize_t n;
-        while (text && (n = read(fd, buffer, sizeof buffer)) != 0) {
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0 || text->size() + size_t(n) > maxBytes)
-                text.reset();   // unreadable, or grown since it was looked at
-            else
-                text->append(buffer, size_t(n));
-        }
+    std::optional<std::string> text(std::in_place);
+    char buffer[65536];
+    for (size_t n; text && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+        if (text->size() + n > maxBytes)
+            text.reset();
+        else
+            text->append(buffer, n);
     }
-    close(fd);
+    if (std::ferror(file))
+        text.reset();
+    std::fclose(file);
     return text;
 }
 
