@@ -51,7 +51,7 @@ wait_window() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done
-  fail "no window of the program appeared"
+  fail "no window of the program appeared" >&2   # not into the caller's $(...)
 }
 # Makes a red window of the given size at the top left for the program to draw into (a third
 # argument 32 makes it of 32 bits with alpha); its id in WINDOW_ID, its owner in WINDOW_PID

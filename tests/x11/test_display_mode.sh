@@ -11,7 +11,7 @@ note "-display NAME with no DISPLAY, every option with two dashes, -fps"
 env -u DISPLAY "$VORLIX" --display "$DISPLAY" --fps --picture "$SAMPLE" "${ONLY_WIPE[@]/#-/--}" \
   >"$work/display.log" 2>&1 &
 VORLIX_PID=$!
-id=$(wait_window)
+id=$(wait_window) || exit 1   # its fail ends only the subshell
 end=$((SECONDS + 60))
 until import -window "$id" "$work/own.png" 2>/dev/null && is_not_black "$work/own.png"; do
   [ $SECONDS -lt $end ] || fail "the window shows nothing: $(cat "$work/display.log")"

@@ -17,7 +17,7 @@ export DISPLAY=:$SERVER_DISPLAY
 centred_on_black "$SAMPLE" 1280 1024 "$work/first-expected.png"
 centred_on_black "$SAMPLE" 1024 768 "$work/second-expected.png"
 start_vorlix "$work/show.log" -fullscreen -picture "$SAMPLE" "${ONLY_WIPE[@]}"
-id=$(wait_window)
+id=$(wait_window) || exit 1   # its fail ends only the subshell
 [ "$(xwininfo -id "$id" | awk '/geometry/ { print $2 }')" = 2304x1024+0+0 ] \
   || fail "the window does not cover both monitors: $(xwininfo -id "$id" | grep geometry)"
 both_show_the_picture() {

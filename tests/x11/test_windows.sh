@@ -69,7 +69,7 @@ wait_exit 30
 note "a window of its own, titled and sized as a small preview, showing the picture"
 for end in q Escape close; do
   start_vorlix "$work/own-$end.log" -picture "$SAMPLE" "${ONLY_WIPE[@]}"
-  id=$(wait_window)
+  id=$(wait_window) || exit 1   # its fail ends only the subshell
   [ "$(xdotool getwindowname "$id")" = Vorlix ] || fail "title: $(xdotool getwindowname "$id")"
   read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF }
     /Absolute upper-left Y/ { y = $NF } /Width:/ { w = $NF } /Height:/ { h = $NF }
