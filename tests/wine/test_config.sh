@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The configuration run with the real saver: the dialog by each form of the command line, where
 # it and the About box stand, that every text fits and no control overlaps another, what OK
-# stores (the size and the monitors' choice among it) and that Cancel stores nothing, the refused delays, the About box's
-# text, "Choose GIF..." and "Choose Folder...".
+# stores (the size and the monitors' choice among it) and that Cancel stores nothing, the
+# refused delays, the About box's text, "Choose GIF..." and "Choose Folder...".
 source "$(dirname "$0")/lib.sh"
 
 out=$SHOTS/config.out

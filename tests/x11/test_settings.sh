@@ -36,12 +36,15 @@ grep -qF "$conf:21: not a number for multimonitor: each; the default is used" "$
   fail "the bad MultiMonitor is not named: $(cat "$work/file.log")"
 grep -qF "$conf:19: no setting is named Unknown; the line is ignored" "$work/file.log" ||
   fail "the unknown setting is not named: $(cat "$work/file.log")"
-grep -qi 'no setting is named MultiMonitor' "$work/file.log" && fail "MultiMonitor is taken for no setting"
+grep -qi 'no setting is named MultiMonitor' "$work/file.log" &&
+  fail "MultiMonitor is taken for no setting"
 
 note "the options replace the file's values"
+# -each-monitor with a single picture: every monitor shows it, as without.
 convert "$SAMPLE[0]" -negate "$work/other.gif"
 first_sweep "$work/other.gif" 100 "$work/expected-options.png"
-start_vorlix "$work/options.log" -fullscreen -granularity 99 -picture "$work/other.gif" -each-monitor
+start_vorlix "$work/options.log" -fullscreen -granularity 99 -picture "$work/other.gif" \
+  -each-monitor
 wait_screen settings-options 60 same_picture "$work/expected-options.png" 0 \
   || fail "the run does not show the options' first sweep of 100 columns"
 kill -TERM "$VORLIX_PID"; wait_exit 30
