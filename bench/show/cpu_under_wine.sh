@@ -3,7 +3,8 @@
 #   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] [PICTURE=file.gif] [FIT_MODE=0|1|2] \
 #     bench/show/cpu_under_wine.sh [SECONDS] [BUILD_DIR]
 # ONLY names the style flags to leave on (all nine are on by default); PICTURE defaults to the
-# sample; XSERVER_PID, when given, is measured too (an Xvfb of the caller's own). Make large pictures at bench time, e.g. with ImageMagick:
+# sample; XSERVER_PID, when given, is measured too (an Xvfb of the caller's own). Make large
+# pictures at bench time, e.g. with ImageMagick:
 #   convert -size 3840x2160 plasma:fractal -colors 256 big.gif
 # Needs a prefix and an X display of your own (never ~/.wine); BUILD_DIR defaults to build/win64.
 set -euo pipefail
