@@ -1,5 +1,5 @@
-// The configuration dialog: the image and its size, the pause, the granularity and the styles
-// in use.
+// The configuration dialog: the image, its size and where it goes with several monitors, the
+// pause, the granularity and the styles in use.
 #pragma once
 #include "platform/dialog.h"
 #include "saver/styles.h"
@@ -17,6 +17,7 @@ public:
     int m_nDelay = 0;
     BOOL m_bStyleOn[kStyleCount] = {};   // each style's box, by its row in kStyles
     int m_nFitMode = 0;
+    int m_nMultiMonitor = 0;
 
     // Called by an accepted OK to store the values; false, with the system's words in the
     // string, keeps the dialog open after a box that says so.

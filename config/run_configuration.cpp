@@ -31,13 +31,15 @@ void CSaverApp::RunConfiguration(HWND hOwner)
     ReadStyles(*this, section, dlg, true);
     dlg.m_strGifName = PictureSetting(FindProfileString(section, "GIFName", kRead));
     dlg.m_nFitMode = GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
+    dlg.m_nMultiMonitor = GetProfileInt(section, "MultiMonitor", kDefaultMultiMonitor, kRead);
     dlg.m_save = [this, section](const CConfigDlg& d, std::string& why) {
         bool saved = WriteProfileInt(section, "Delay", d.m_nDelay);
         for (int i = 0; i < kStyleCount && saved; ++i)
             saved = WriteProfileInt(section, kStyles[i].value, d.m_bStyleOn[i]);
         saved = saved && WriteProfileInt(section, "Granularity", d.m_nGranularity) &&
                 WriteProfileString(section, "GIFName", d.m_strGifName) &&
-                WriteProfileInt(section, "FitMode", d.m_nFitMode);
+                WriteProfileInt(section, "FitMode", d.m_nFitMode) &&
+                WriteProfileInt(section, "MultiMonitor", d.m_nMultiMonitor);
         if (!saved)
             why = m_strProfileError;
         return saved;

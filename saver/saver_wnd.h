@@ -117,6 +117,7 @@ public:
     BOOL m_bEraseTriangles;
     int m_nGranularity;
     int m_nFitMode = 0;   // the stored FitMode (image/fit_mode.h)
+    int m_nMultiMonitor = 0;   // the stored MultiMonitor: 1 gives each monitor its own picture
     // The picture's own size, by which each area places it; the buffers have it unless the
     // placement enlarged them.
     int m_nPictureWidth = 0;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Processor time of a default full-screen show under Wine, over wall time.
-#   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] [PICTURE=file.gif] \
+#   WINEPREFIX=... DISPLAY=:N [ONLY="DoTessell ..."] [PICTURE=file.gif] [FIT_MODE=0|1|2] \
 #     bench/show/cpu_under_wine.sh [SECONDS] [BUILD_DIR]
 # ONLY names the style flags to leave on (all nine are on by default); PICTURE defaults to the
-# sample. Make large pictures at bench time, e.g. with ImageMagick:
+# sample; XSERVER_PID, when given, is measured too (an Xvfb of the caller's own). Make large
+# pictures at bench time, e.g. with ImageMagick:
 #   convert -size 3840x2160 plasma:fractal -colors 256 big.gif
 # Needs a prefix and an X display of your own (never ~/.wine); BUILD_DIR defaults to build/win64.
 set -euo pipefail
@@ -34,9 +35,10 @@ done
 ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 hz=$(getconf CLK_TCK)
-s0=$(ticks "$pid"); w0=${server:+$(ticks "$server")}; t0=$(date +%s%N)
+x=${XSERVER_PID:-}
+s0=$(ticks "$pid"); w0=${server:+$(ticks "$server")}; x0=${x:+$(ticks "$x")}; t0=$(date +%s%N)
 sleep "$seconds"
-s1=$(ticks "$pid"); w1=${server:+$(ticks "$server")}; t1=$(date +%s%N)
+s1=$(ticks "$pid"); w1=${server:+$(ticks "$server")}; x1=${x:+$(ticks "$x")}; t1=$(date +%s%N)
 xdotool key space
 wait "$show" || true
 
@@ -46,6 +48,10 @@ awk -v s=$((s1 - s0)) -v hz="$hz" -v wall="$wall" \
 if [ -n "$server" ]; then
   awk -v s=$((w1 - w0)) -v hz="$hz" -v wall="$wall" \
     'BEGIN { printf "wineserver:    %.2f s of processor time = %.2f %% of a core\n", s / hz, 100 * s / hz / wall }'
+fi
+if [ -n "$x" ]; then
+  awk -v s=$((x1 - x0)) -v hz="$hz" -v wall="$wall" \
+    'BEGIN { printf "X server:      %.2f s of processor time = %.2f %% of a core\n", s / hz, 100 * s / hz / wall }'
 fi
 # The launcher may end before the saver has: give it up to 5 s to go.
 for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

@@ -1,7 +1,7 @@
 # Sourced by the benchmarks under Wine: the picture (PICTURE, the sample by default; a folder of
-# pictures too), the styles left on (ONLY, all nine by default), and DELAY and GRANULARITY when
-# given, put into the saver's settings; full-screen windows unmanaged, as in the tests, so that
-# an ended show leaves the screen at once.
+# pictures too), the styles left on (ONLY, all nine by default), and DELAY, GRANULARITY and
+# FIT_MODE (FitMode) when given, put into the saver's settings; full-screen windows unmanaged,
+# as in the tests, so that an ended show leaves the screen at once.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 regkey='HKCU\Software\Zerv Screen Savers\vorlix\vorlix'
 
@@ -26,6 +26,6 @@ if [ -n "${ONLY:-}" ]; then
     set_value /v "$flag" /t REG_DWORD /d $on
   done
 fi
-for value in Delay:${DELAY:-} Granularity:${GRANULARITY:-}; do
+for value in Delay:${DELAY:-} Granularity:${GRANULARITY:-} FitMode:${FIT_MODE:-}; do
   [ -z "${value#*:}" ] || set_value /v "${value%%:*}" /t REG_DWORD /d "${value#*:}"
 done

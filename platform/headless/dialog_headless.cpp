@@ -128,7 +128,7 @@ void RunStep(Dialog& dlg, size_t index, const Step& step)
             ctl->check = ctl->check ? 0 : 1;
         if (ctl->kind == ControlKind::kRadio) {
             for (auto& [id, other] : run.controls)
-                if (other.kind == ControlKind::kRadio)
+                if (other.kind == ControlKind::kRadio && other.group == ctl->group)
                     other.check = 0;
             ctl->check = 1;
         }
@@ -159,8 +159,11 @@ int Dialog::DoModal()
     run.owner = m_hParent;
     run.hwnd = CreatePlainWindow({0, 0, 100, 100});
     State().windows[run.hwnd].parent = run.owner;
-    for (const ControlSpec& item : tmpl->second)
-        run.controls[item.id] = Control{item.kind, item.text};
+    int group = 0;
+    for (const ControlSpec& item : tmpl->second) {
+        group += item.startsGroup;
+        run.controls[item.id] = Control{item.kind, item.text, group};
+    }
     std::vector<Step> script;
     if (!ds.scripts.empty()) {
         script = std::move(ds.scripts.front());

@@ -14,18 +14,21 @@
 
 namespace fw::headless {
 
-// The radio buttons of a template make one group, as the program's one choice does.
 enum class ControlKind { kStatic, kButton, kCheckBox, kRadio, kEdit, kTrackbar };
 
+// A control that starts a group, as WS_GROUP does: a radio button picked unchecks the others of
+// its group only.
 struct ControlSpec {
     int id;
     ControlKind kind;
     std::string text;
+    bool startsGroup = false;
 };
 
 struct Control {
     ControlKind kind = ControlKind::kStatic;
     std::string text;
+    int group = 0;   // counted in the template's order
     int check = 0;
     int rangeMin = 0, rangeMax = 100;   // the system's trackbar starts with 0 to 100
     int pos = 0;

@@ -4,21 +4,33 @@
 
 #include "saver/styles.h"
 
+#include <vector>
+
 namespace fw::x11 {
 
 namespace {
 
-struct SizeOption {
+struct ChoiceOption {
     const char* option;
     const char* value;
     const char* what;
 };
 
-// The picture's size, the stored FitMode's values.
-const SizeOption kSizes[] = {
-    {"own-size", "0", "at its own size, shrunk to the height when taller"},
-    {"fit", "1", "enlarged or shrunk to fit the screen whole"},
-    {"fill", "2", "enlarged or shrunk to cover the screen, cut at the edges"},
+// A setting chosen by one option for each of its values.
+struct Choice {
+    const char* setting;
+    const char* heading;
+    std::vector<ChoiceOption> options;
+};
+
+const Choice kChoices[] = {
+    {"FitMode", "The picture's size, one of:",
+     {{"own-size", "0", "at its own size, shrunk to the height when taller"},
+      {"fit", "1", "enlarged or shrunk to fit the screen whole"},
+      {"fill", "2", "enlarged or shrunk to cover the screen, cut at the edges"}}},
+    {"MultiMonitor", "With several monitors, one of:",
+     {{"same-picture", "0", "the same picture on every monitor"},
+      {"each-monitor", "1", "each monitor a picture of its own from the folder"}}},
 };
 
 struct NumberOption {
@@ -29,7 +41,6 @@ struct NumberOption {
 const NumberOption kNumbers[] = {{"delay", "Delay"}, {"granularity", "Granularity"}};
 
 const char kPictureValue[] = "GIFName";
-const char kSizeValue[] = "FitMode";
 
 // Seconds with at most three decimals, as the settings panel writes them, in milliseconds.
 std::optional<int> ParseSeconds(const std::string& text)
@@ -97,8 +108,9 @@ SettingKind KindOfSetting(const std::string& name)
     for (const Style& s : kStyles)
         if (same(s.value))
             return SettingKind::kNumber;
-    if (same(kSizeValue))
-        return SettingKind::kNumber;
+    for (const Choice& c : kChoices)
+        if (same(c.setting))
+            return SettingKind::kNumber;
     return SettingKind::kUnknown;
 }
 
@@ -110,13 +122,14 @@ std::string OptionLine(const char* option, const char* what)
     return line + what + "\n";
 }
 
-bool TakeSize(const std::string& name, Launch& launch)
+bool TakeChoice(const std::string& name, Launch& launch)
 {
-    for (const SizeOption& s : kSizes)
-        if (name == s.option) {
-            launch.settings.emplace_back(kSizeValue, s.value);
-            return true;
-        }
+    for (const Choice& c : kChoices)
+        for (const ChoiceOption& o : c.options)
+            if (name == o.option) {
+                launch.settings.emplace_back(c.setting, o.value);
+                return true;
+            }
     return false;
 }
 
@@ -188,7 +201,7 @@ Launch ParseOptions(const std::vector<std::string>& args, const char* xscreensav
         } else if (name == "picture") {
             const std::string path = value();
             launch.settings.emplace_back(kPictureValue, path);
-        } else if (TakeStyle(name, launch) || TakeSize(name, launch)) {
+        } else if (TakeStyle(name, launch) || TakeChoice(name, launch)) {
         } else {
             bool number = false;
             for (const NumberOption& n : kNumbers)
@@ -242,10 +255,12 @@ std::string UsageText(const std::string& program)
         "                       " VORLIX_SAMPLE_PICTURE "\n"
         "  -delay MS            pause after each presentation, in milliseconds (300)\n"
         "  -delay-seconds S     the same in seconds, with at most three decimals (0.3)\n"
-        "  -granularity N       effect steps between presentations (50)\n"
-        "  The picture's size, one of:\n";
-    for (const SizeOption& s : kSizes)
-        text += OptionLine(s.option, s.what);
+        "  -granularity N       effect steps between presentations (50)\n";
+    for (const Choice& c : kChoices) {
+        text += std::string("  ") + c.heading + "\n";
+        for (const ChoiceOption& o : c.options)
+            text += OptionLine(o.option, o.what);
+    }
     text += "  Each style on (-NAME) or off (-no-NAME), all on by default:\n";
     // The drawing styles, then the erasing ones, each in the scheduler's order.
     for (bool erases : {false, true})

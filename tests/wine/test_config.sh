@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The configuration run with the real saver: the dialog by each form of the command line, where
 # it and the About box stand, that every text fits and no control overlaps another, what OK
-# stores (the size among it) and that Cancel stores nothing, the refused delays, the About box's
-# text, "Choose GIF..." and "Choose Folder...".
+# stores (the size and the monitors' choice among it) and that Cancel stores nothing, the
+# refused delays, the About box's text, "Choose GIF..." and "Choose Folder...".
 source "$(dirname "$0")/lib.sh"
 
 out=$SHOTS/config.out
@@ -32,11 +32,12 @@ expect_only() {
   local n; n=$(grep -c . <<<"$values")
   [ "$n" -eq $# ] || fail "$n values stored, expected $#"
 }
-# All thirteen values: the defaults, with NAME=VALUE changes.
+# All fourteen values: the defaults, with NAME=VALUE changes.
 expect_all() {
   declare -A want=([Delay]=0x12c [DoTessell]=0x1 [DoSquare]=0x1 [DoPlanarSquare]=0x1 [DoTriangles]=0x1
     [DoPlanarTriangles]=0x1 [DoWipe]=0x1 [EraseWipe]=0x1 [EraseSquares]=0x1 [EraseTriangles]=0x1
-    [Granularity]=0x32 [GIFName]='<sample picture>' [FitMode]=0x0)
+    [Granularity]=0x32 [GIFName]='<sample picture>' [FitMode]=0x0
+    [MultiMonitor]=0x0)
   local pair pairs=()
   for pair in "$@"; do want[${pair%%=*}]=${pair#*=}; done
   local name
@@ -73,13 +74,15 @@ controls=(
   "control id=1045 class=Button text=Triangles" "control id=1046 class=Button text=Squares"
   "control id=1048 class=Button text=Own size" "control id=1049 class=Button text=Fit"
   "control id=1050 class=Button text=Fill"
+  "control id=1051 class=Button text=The same picture on each"
+  "control id=1052 class=Button text=A picture for each"
   "control id=65535 class=Static text=low" "control id=65535 class=Static text=hi"
 )
 
 # The configuration template: its size, then its controls in their order: id, style, position
 # and size in dialog units. The styles: child, visible, then tab stop 0x10000 / group 0x20000 and
 # the control's own bits.
-dialog_w=226 dialog_h=208
+dialog_w=226 dialog_h=235
 template="
 1 0x50010001 159 129 60 14
 2 0x50010000 159 147 60 14
@@ -105,6 +108,9 @@ template="
 1048 0x50030009 13 188 60 9
 1049 0x50000009 85 188 42 9
 1050 0x50000009 157 188 42 9
+65535 0x50020007 7 204 212 24
+1051 0x50030009 13 215 100 9
+1052 0x50000009 121 215 80 9
 1039 0x50030003 85 97 66 13
 65535 0x50000007 7 121 147 40
 1044 0x50010003 13 132 42 9
@@ -206,12 +212,14 @@ expect_only
 note "OK stores exactly what was chosen"
 reg_reset
 reg_set_dword DoSquare 0
-config /c -- set:1000=1234 check:1034=0 check:1045=0 check:1035=1 track:1040=70 click:1050 click:1049 state press:1
+config /c -- set:1000=1234 check:1034=0 check:1045=0 check:1035=1 track:1040=70 click:1050 click:1049 click:1052 state press:1
 has "check 1048=0"
 has "check 1049=1"
 has "check 1050=0"
+has "check 1051=0"
+has "check 1052=1"
 has "exit 0"
-expect_all Delay=0x4d2 DoTessell=0x0 EraseTriangles=0x0 Granularity=0x46 FitMode=0x1
+expect_all Delay=0x4d2 DoTessell=0x0 EraseTriangles=0x0 Granularity=0x46 FitMode=0x1 MultiMonitor=0x1
 
 note "an empty delay and 60001 are refused, the dialog stays on the edit box; Escape then stores nothing"
 reg_reset
@@ -236,7 +244,8 @@ reg_set_string DoTessell 0
 reg_set_dword Granularity 500
 reg_set_string GIFName 'C:\pics\a&b.gif'
 reg_set_dword FitMode 2
-config c -- state set:1000=5 check:1035=1 track:1040=20 click:1048 close
+reg_set_string MultiMonitor 1
+config c -- state set:1000=5 check:1035=1 track:1040=20 click:1048 click:1052 close
 has "delay=70000"
 has "check 1034=1"
 has "check 1038=0"
@@ -244,8 +253,9 @@ has "check 1035=0"
 has "trackbar pos=100 range=0-100"
 has 'gifname=C:\pics\a&b.gif'
 has "check 1050=1"
+has "check 1051=1"
 has "exit 0"
-expect_only Delay=0x11170 DoWipe=0x5 DoSquare=0x0 DoTessell=0 Granularity=0x1f4 'GIFName=C:\pics\a&b.gif' FitMode=0x2
+expect_only Delay=0x11170 DoWipe=0x5 DoSquare=0x0 DoTessell=0 Granularity=0x1f4 'GIFName=C:\pics\a&b.gif' FitMode=0x2 MultiMonitor=1
 
 note "a key the user may only read: the dialog shows its values; OK says it cannot save and stays open"
 reg_reset
@@ -253,6 +263,7 @@ reg_set_dword Delay 77
 reg_set_dword DoWipe 0
 reg_set_string GIFName 'C:\kept.gif'
 reg_set_dword FitMode 1
+reg_set_dword MultiMonitor 1
 section=${REGKEY#HKCU\\}
 driver read-only-key "$section" >/dev/null || fail "cannot make the key read-only"
 config /c -- state check:1034=0 press:1 msgbox press:2
@@ -261,10 +272,11 @@ has "delay=77"
 has "check 1038=0"
 has 'gifname=C:\kept.gif'
 has "check 1049=1"
+has "check 1052=1"
 grep -qE '^text The settings could not be saved\.' "$out" || fail "no box saying the settings were not saved"
 has "dialog open"
 has "exit 0"
-expect_only Delay=0x4d DoWipe=0x0 'GIFName=C:\kept.gif' FitMode=0x1
+expect_only Delay=0x4d DoWipe=0x0 'GIFName=C:\kept.gif' FitMode=0x1 MultiMonitor=0x1
 
 note "the About box opens from About..., centred on the disabled dialog, and closes by Escape and by its close box"
 reg_reset

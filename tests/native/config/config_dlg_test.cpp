@@ -71,7 +71,8 @@ class ConfigDlgTest : public ConfigFixture {};
 TEST_F(ConfigDlgTest, ShowsTheValuesAsRead)
 {
     StoreAll({{"Delay", 77}, {"DoSquare", 0}, {"DoWipe", 5}, {"EraseSquares", 2},
-              {"Granularity", 500}, {"GIFName", std::string("C:\\x\\y.gif")}, {"FitMode", 1}});
+              {"Granularity", 500}, {"GIFName", std::string("C:\\x\\y.gif")}, {"FitMode", 1},
+              {"MultiMonitor", 1}});
     DialogRun seen;
     Script({Inspect([&](const DialogRun& run) { seen = run; }), Press(IDCANCEL)});
     app_->RunConfiguration(nullptr);
@@ -91,6 +92,8 @@ TEST_F(ConfigDlgTest, ShowsTheValuesAsRead)
     EXPECT_EQ(seen.controls[IDC_SIZE_OWN].check, 0);
     EXPECT_EQ(seen.controls[IDC_SIZE_FIT].check, 1);
     EXPECT_EQ(seen.controls[IDC_SIZE_FILL].check, 0);
+    EXPECT_EQ(seen.controls[IDC_MONITORS_SAME].check, 0);
+    EXPECT_EQ(seen.controls[IDC_MONITORS_EACH].check, 1);
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
@@ -210,7 +213,7 @@ TEST_F(ConfigDlgTest, AChosenFolderIsShownAtOnceAndStoredOnlyByOK)
         EXPECT_EQ(Described(storedMeanwhile), Described({{"GIFName", std::string("C:\\old.gif")}}));
         const std::string stored = ending == IDOK ? chosen : "C:\\old.gif";
         EXPECT_EQ(Describe(Stored()["GIFName"]), '"' + stored + '"');
-        EXPECT_EQ(Stored().size(), ending == IDOK ? 13u : 1u);
+        EXPECT_EQ(Stored().size(), ending == IDOK ? Defaults().size() : 1u);
     }
 }
 
@@ -264,7 +267,7 @@ TEST_F(ConfigDlgTest, TheCommandLineGivesTheOwner)
         EXPECT_FALSE(app_->InitInstance());
         ASSERT_EQ(Dialogs().runs.size(), 1u);
         EXPECT_EQ(Dialogs().runs[0].owner, c.owner);
-        EXPECT_EQ(Stored().size(), 13u);
+        EXPECT_EQ(Stored().size(), Defaults().size());
     }
 }
 

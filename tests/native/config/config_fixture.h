@@ -1,5 +1,5 @@
 // The configuration run on the headless backend: the program's two templates as the dialog
-// manager would build them, scripted dialogs, and the thirteen stored values read back.
+// manager would build them, scripted dialogs, and the fourteen stored values read back.
 #pragma once
 #include "support/saver_fixture.h"
 
@@ -46,10 +46,12 @@ protected:
             {IDC_CHOOSE_GIF, ControlKind::kButton, "Choose GIF..."},
             {IDC_CHOOSE_FOLDER, ControlKind::kButton, "Choose Folder..."},
             {IDC_GIFNAME, ControlKind::kStatic, "GIFName"},
-            {IDC_SIZE_OWN, ControlKind::kRadio, "Own size"},
+            {IDC_SIZE_OWN, ControlKind::kRadio, "Own size", true},
             {IDC_SIZE_FIT, ControlKind::kRadio, "Fit"},
             {IDC_SIZE_FILL, ControlKind::kRadio, "Fill"},
-            {IDC_DO_PLANAR_TRIANGLES, ControlKind::kCheckBox, "3-Color Triangles"},
+            {IDC_MONITORS_SAME, ControlKind::kRadio, "The same picture on each", true},
+            {IDC_MONITORS_EACH, ControlKind::kRadio, "A picture for each"},
+            {IDC_DO_PLANAR_TRIANGLES, ControlKind::kCheckBox, "3-Color Triangles", true},
             {IDC_ERASE_WIPE, ControlKind::kCheckBox, "Wipe"},
             {IDC_ERASE_TRIANGLES, ControlKind::kCheckBox, "Triangles"},
             {IDC_ERASE_SQUARES, ControlKind::kCheckBox, "Squares"},
@@ -63,7 +65,7 @@ protected:
                 {"DoPlanarSquare", 1},   {"DoTriangles", 1},    {"DoPlanarTriangles", 1},
                 {"DoWipe", 1},           {"EraseWipe", 1},      {"EraseSquares", 1},
                 {"EraseTriangles", 1},   {"Granularity", 50},   {"GIFName", std::string("<sample picture>")},
-                {"FitMode", 0}};
+                {"FitMode", 0},          {"MultiMonitor", 0}};
     }
 
     void StoreAll(const Values& values)

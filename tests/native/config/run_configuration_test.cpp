@@ -25,21 +25,23 @@ const std::vector<StoredCase>& StoredCases()
          {{"Delay", 20}, {"DoTessell", 0}, {"DoSquare", 1}, {"DoPlanarSquare", 2}, {"DoTriangles", 0},
           {"DoPlanarTriangles", 1}, {"DoWipe", 2}, {"EraseWipe", 0}, {"EraseSquares", 1},
           {"EraseTriangles", 2}, {"Granularity", 7}, {"GIFName", std::string("D:\\a b.gif")},
-          {"FitMode", 2}},
+          {"FitMode", 2}, {"MultiMonitor", 1}},
          Values{{"DoPlanarSquare", 1}, {"DoWipe", 1}, {"EraseTriangles", 1}}, {}},
         {"at the ends of the ranges",
          {{"Delay", 60000}, {"Granularity", 100}, {"GIFName", std::string("")}}, Values{}, {}},
         {"a delay above the range", {{"Delay", 60001}, {"DoWipe", 0}}, std::nullopt, {kOutOfRange}},
         {"a negative delay", {{"Delay", -1}}, std::nullopt, {kOutOfRange}},
-        {"flags, granularity and size beyond the controls",
-         {{"DoWipe", 5}, {"EraseWipe", -1}, {"Granularity", 500}, {"FitMode", 7}},
-         Values{{"DoWipe", 0}, {"EraseWipe", 0}, {"Granularity", 100}, {"FitMode", 0}}, {}},
+        {"flags, granularity, size and monitors beyond the controls",
+         {{"DoWipe", 5}, {"EraseWipe", -1}, {"Granularity", 500}, {"FitMode", 7},
+          {"MultiMonitor", 2}},
+         Values{{"DoWipe", 0}, {"EraseWipe", 0}, {"Granularity", 100}, {"FitMode", 0},
+                {"MultiMonitor", 0}}, {}},
         {"a granularity below the trackbar", {{"Granularity", -3}}, Values{{"Granularity", 0}}, {}},
         {"values of the wrong type",
          {{"Delay", std::string("100")}, {"DoSquare", std::string("0")}, {"GIFName", 5},
-          {"FitMode", std::string("2")}},
+          {"FitMode", std::string("2")}, {"MultiMonitor", std::string("1")}},
          Values{{"Delay", 300}, {"DoSquare", 1}, {"GIFName", std::string("<sample picture>")},
-                {"FitMode", 0}}, {}},
+                {"FitMode", 0}, {"MultiMonitor", 0}}, {}},
     };
     return cases;
 }
@@ -70,7 +72,7 @@ protected:
         EXPECT_EQ(Described(Stored()), Described(expected));
     }
 
-    // All thirteen: the defaults, overlaid by the values as stored, then by the changes.
+    // All fourteen: the defaults, overlaid by the values as stored, then by the changes.
     static Values StoredByOK(const Values& stored, const Values& changes)
     {
         Values out = Defaults();
@@ -81,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllThirteen)
+TEST_F(RunConfigurationTest, OnlyAnAcceptedOKWritesAndThenAllFourteen)
 {
     for (const StoredCase& c : StoredCases())
         for (const Ending& e : Endings()) {
@@ -169,6 +171,14 @@ const std::vector<RunCase>& Cases()
          {{Click(IDC_SIZE_FIT), Press(IDOK)}}, {}, Values{{"FitMode", 1}}, {}},
         {"the size chosen is dropped by Cancel", {{"FitMode", 1}},
          {{Click(IDC_SIZE_FILL), Press(IDCANCEL)}}, {}, std::nullopt, {}},
+        // Two groups: a pick in one leaves the other's.
+        {"a size and the monitors' choice are both stored by OK", {},
+         {{Click(IDC_SIZE_FIT), Click(IDC_MONITORS_EACH), Press(IDOK)}}, {},
+         Values{{"FitMode", 1}, {"MultiMonitor", 1}}, {}},
+        {"the same picture on each is stored by OK", {{"MultiMonitor", 1}, {"FitMode", 2}},
+         {{Click(IDC_MONITORS_SAME), Press(IDOK)}}, {}, Values{{"MultiMonitor", 0}}, {}},
+        {"the monitors' choice is dropped by Cancel", {{"MultiMonitor", 1}},
+         {{Click(IDC_MONITORS_SAME), Press(IDCANCEL)}}, {}, std::nullopt, {}},
         {"the About box opened twice changes nothing", {{"Delay", 5}},
          {{Press(IDC_ABOUT), Press(IDC_ABOUT), Press(IDOK)}, {Escape()}, {CloseBox()}}, {}, Values{},
          {}},
@@ -208,7 +218,8 @@ namespace {
 TEST_F(RunConfigurationTest, AKeyThatMayOnlyBeReadShowsItsValuesAndOKSaysItCannotSave)
 {
     const Values stored = {{"Delay", 1234}, {"DoWipe", 0}, {"Granularity", 7},
-                           {"GIFName", std::string("D:\\kept.gif")}, {"FitMode", 2}};
+                           {"GIFName", std::string("D:\\kept.gif")}, {"FitMode", 2},
+                           {"MultiMonitor", 1}};
     StoreAll(stored);
     State().readOnlyKeys.insert("Software\\" + std::string(kRegistryKey) + "\\" +
                                 app_->m_strProfileName + "\\" + app_->m_strProfileName);
@@ -223,6 +234,7 @@ TEST_F(RunConfigurationTest, AKeyThatMayOnlyBeReadShowsItsValuesAndOKSaysItCanno
     EXPECT_EQ(shown.controls[IDC_GRANULARITY].pos, 7);
     EXPECT_EQ(shown.controls[IDC_GIFNAME].text, "D:\\kept.gif");
     EXPECT_EQ(shown.controls[IDC_SIZE_FILL].check, 1);
+    EXPECT_EQ(shown.controls[IDC_MONITORS_EACH].check, 1);
     EXPECT_TRUE(afterOK.open) << "the dialog stays open after the refused write";
     EXPECT_EQ(MessageBoxes(),
               std::vector<std::string>{"The settings could not be saved.\n\nAccess is denied."});

@@ -14,14 +14,15 @@ std::vector<std::string> Prefixed(const char* verb, const std::vector<const char
 
 using SettingsOrderTest = ConfigFixture;
 
-TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrderThenTheSize)
+TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrderThenTheSizeAndTheMonitors)
 {
     State().profileLog.clear();
     CSaverWnd wnd(FALSE);
     EXPECT_EQ(State().profileLog,
               Prefixed("read", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                                 "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                                "EraseTriangles", "Granularity", "GIFName", "FitMode"}));
+                                "EraseTriangles", "Granularity", "GIFName", "FitMode",
+                                "MultiMonitor"}));
 }
 
 TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
@@ -32,11 +33,12 @@ TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
     auto expected =
         Prefixed("read", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                           "DoPlanarTriangles", "DoWipe", "Granularity", "EraseWipe", "EraseSquares",
-                          "EraseTriangles", "GIFName", "FitMode"});
+                          "EraseTriangles", "GIFName", "FitMode", "MultiMonitor"});
     auto writes =
         Prefixed("write", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                            "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                           "EraseTriangles", "Granularity", "GIFName", "FitMode"});
+                           "EraseTriangles", "Granularity", "GIFName", "FitMode",
+                           "MultiMonitor"});
     expected.insert(expected.end(), writes.begin(), writes.end());
     EXPECT_EQ(State().profileLog, expected);
 }

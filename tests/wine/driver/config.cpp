@@ -160,7 +160,8 @@ void State(const Session& s)
     Sync(s.dlg);
     HWND edit = GetDlgItem(s.dlg, 1000);
     Say("delay=%s", fw::Narrow(TextOf(edit)).c_str());
-    for (int id : {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046, 1048, 1049, 1050})
+    for (int id :
+         {1034, 1035, 1036, 1037, 1038, 1039, 1044, 1045, 1046, 1048, 1049, 1050, 1051, 1052})
         Say("check %d=%d", id, (int)Send(GetDlgItem(s.dlg, id), BM_GETCHECK, 0, 0));
     HWND track = GetDlgItem(s.dlg, 1040);
     Say("trackbar pos=%d range=%d-%d", (int)Send(track, TBM_GETPOS, 0, 0),

@@ -57,7 +57,7 @@ TEST(Options, SettingsByTheirRegistryNames)
                             "-no-tessell", "-squares", "-no-3-color-squares", "-wipe",
                             "-no-triangles", "-3-color-triangles", "-no-erase-wipe",
                             "-erase-squares", "--no-erase-triangles", "-delay", "-5", "-fit",
-                            "--fill", "-own-size"});
+                            "--fill", "-own-size", "-each-monitor", "--same-picture"});
     ASSERT_EQ(l.error, "");
     const Settings expected = {
         {"Delay", "0"},          {"Granularity", "0x10"},     {"GIFName", "/p/a b.jpg"},
@@ -65,7 +65,7 @@ TEST(Options, SettingsByTheirRegistryNames)
         {"DoWipe", "1"},         {"DoTriangles", "0"},        {"DoPlanarTriangles", "1"},
         {"EraseWipe", "0"},      {"EraseSquares", "1"},       {"EraseTriangles", "0"},
         {"Delay", "-5"},         {"FitMode", "1"},            {"FitMode", "2"},
-        {"FitMode", "0"},
+        {"FitMode", "0"},        {"MultiMonitor", "1"},       {"MultiMonitor", "0"},
     };
     EXPECT_EQ(l.settings, expected);
     EXPECT_FALSE(l.help);
@@ -116,6 +116,7 @@ TEST(Options, Refused)
         {{"picture.gif"}, nullptr, "unknown option: picture.gif"},
         {{"-no-fullscreen"}, nullptr, "unknown option: -no-fullscreen"},
         {{"-no-fit"}, nullptr, "unknown option: -no-fit"},
+        {{"-no-each-monitor"}, nullptr, "unknown option: -no-each-monitor"},
         {{"-delay"}, nullptr, "option -delay needs a value"},
         {{"-picture"}, nullptr, "option -picture needs a value"},
         {{"-delay", "fast"}, nullptr, "not a number for -delay: fast"},
@@ -140,7 +141,7 @@ TEST(Options, HelpNamesEveryOption)
          {"-window-id", "-root", "-fullscreen", "-picture", "-delay", "-granularity", "-tessell",
           "-no-NAME", "-squares", "-3-color-squares", "-wipe", "-triangles",
           "-3-color-triangles", "-erase-wipe", "-erase-squares", "-erase-triangles", "-own-size",
-          "-fit", "-fill", "-help",
+          "-fit", "-fill", "-same-picture", "-each-monitor", "-help",
          "-display", "-fps", "-delay-seconds", "-add-to-xscreensaver", "two dashes",
           "XSCREENSAVER_WINDOW", "vorlix.conf"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;

@@ -54,13 +54,16 @@ TEST(SettingsFile, EachLineNotUnderstoodIsNamedOnce)
         "DoTessell=1a\n"
         "GIFName=/a\xff.gif\n"
         "=3\n"
-        "EraseWipe=0x1\n";
+        "EraseWipe=0x1\n"
+        "MultiMonitor=1\n"
+        "multimonitor=each\n";
     const std::vector<std::string> expected = {
         "f:3: no setting is named Dealy; the line is ignored",
         "f:4: not a number for granularity: fast; the default is used",
         "f:6: not a Name=value line; it is ignored",
         "f:7: not a number for DoTessell: 1a; the default is used",
         "f:9: a value without a name; the line is ignored",
+        "f:12: not a number for multimonitor: each; the default is used",
     };
     EXPECT_EQ(fw::x11::SettingsFileProblems(text, "f"), expected);
 }
