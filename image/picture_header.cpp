@@ -1,5 +1,7 @@
 #include "image/picture_header.h"
 
+#include "platform/file.h"
+
 #include <climits>
 #include <cstring>
 
@@ -217,5 +219,19 @@ DeclaredPicture ReadPictureHeader(ByteSource& bytes)
         picture.width = size.width;
         picture.height = size.height;
     }
+    // After the size in the IHDR: bit depth, colour type, compression, filter and interlace.
+    unsigned char interlace = 0;
+    picture.interlaced = picture.kind == PictureKind::kPng && bytes.Read(28, &interlace, 1) &&
+                         interlace != 0;
     return picture;
+}
+
+bool ReadFileHeader(const std::string& utf8Path, DeclaredPicture& declared)
+{
+    std::FILE* file = fw::OpenFileForRead(utf8Path);
+    if (!file) return false;
+    FileBytes bytes(file);
+    declared = ReadPictureHeader(bytes);
+    std::fclose(file);
+    return true;
 }

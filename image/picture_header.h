@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // A file's bytes at any offset. A read that would pass the end fails; nothing else can read.
 class ByteSource {
@@ -49,6 +50,10 @@ struct DeclaredPicture {
     // is cut short, damaged or declares no pixels.
     uint64_t width = 0;
     uint64_t height = 0;
+    // A PNG whose rows come in passes (Adam7): none is whole until the last pass.
+    bool interlaced = false;
 };
 
 DeclaredPicture ReadPictureHeader(ByteSource& bytes);
+// The same for a file (UTF-8 path); false when it does not open.
+bool ReadFileHeader(const std::string& utf8Path, DeclaredPicture& declared);

@@ -128,6 +128,10 @@ struct SystemPicture::Impl {
     }
 };
 
+// The imaging component's decoders hold their whole frame (Wine's PNG decoder reads it all as
+// the file opens), whatever the scaler then reads of it.
+bool ShrinksByRows(const DeclaredPicture&) { return false; }
+
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
 SystemPicture::~SystemPicture() = default;
 

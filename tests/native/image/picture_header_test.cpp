@@ -263,3 +263,16 @@ TEST(PictureHeader, EncodersFilesDeclareTheirSize)
     }
     EXPECT_EQ(files, 8);
 }
+
+TEST(PictureHeader, APngTellsWhetherItsRowsComeInPasses)
+{
+    Bytes png = Png(800, 600);
+    MemoryBytes plain(png.data(), png.size());
+    EXPECT_FALSE(ReadPictureHeader(plain).interlaced);
+    png[28] = 1;   // Adam7
+    MemoryBytes passes(png.data(), png.size());
+    EXPECT_TRUE(ReadPictureHeader(passes).interlaced);
+    const Bytes cut(png.begin(), png.begin() + 28);
+    MemoryBytes cutShort(cut.data(), cut.size());
+    EXPECT_FALSE(ReadPictureHeader(cutShort).interlaced);
+}
