@@ -7,17 +7,6 @@
 
 namespace fw {
 
-namespace {
-
-// The units of source pixel i that fall in the destination pixel where it starts.
-uint32_t FirstUnits(const Axis& a, int64_t i)
-{
-    const int64_t d = i * a.m / a.n;
-    return uint32_t(std::min((i + 1) * a.m, (d + 1) * a.n) - i * a.m);
-}
-
-}  // namespace
-
 bool RowShrink::Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight,
                       unsigned char* out, size_t outStride)
 {
@@ -27,7 +16,6 @@ bool RowShrink::Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight,
     // A sum is at most 255 units' worth of each of its pixel's units.
     m_total = uint64_t(ax.n) * uint64_t(ay.n);
     if (m_total > UINT64_MAX / 256) return false;
-    m_srcWidth = srcWidth;
     m_srcHeight = srcHeight;
     m_dstWidth = dstWidth;
     m_n = ay.n;
@@ -35,30 +23,32 @@ bool RowShrink::Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight,
     m_out = out;
     m_outStride = outStride;
     m_srcRow = m_dstRow = 0;
-    m_columnUnits = uint32_t(ax.m);
-    const size_t sums = (size_t(dstWidth) + 1) * 3;
-    m_column.reset(new (std::nothrow) uint32_t[size_t(srcWidth)]);
-    m_units.reset(new (std::nothrow) uint32_t[size_t(srcWidth)]);
+    m_columnUnits = uint64_t(ax.m);
+    const size_t sums = size_t(dstWidth) * 3;
+    m_columns.reset(new (std::nothrow) Columns[size_t(dstWidth)]);
     m_row.reset(new (std::nothrow) uint64_t[sums]);
     m_sums.reset(new (std::nothrow) uint64_t[sums]());
     m_nextSums.reset(new (std::nothrow) uint64_t[sums]());
-    if (!m_column || !m_units || !m_row || !m_sums || !m_nextSums) return false;
-    for (int c = 0; c < srcWidth; ++c) {
-        m_column[c] = uint32_t(int64_t(c) * ax.m / ax.n);
-        m_units[c] = FirstUnits(ax, c);
+    if (!m_columns || !m_row || !m_sums || !m_nextSums) return false;
+    for (int d = 0; d < dstWidth; ++d) {
+        const int first = ax.First(d), last = ax.End(d) - 1;
+        m_columns[d] = {uint32_t(first), uint32_t(last - first + 1), ax.Weight(first, d),
+                        last > first ? ax.Weight(last, d) : 0};
     }
     return true;
 }
 
 void RowShrink::SumColumns(const unsigned char* row)
 {
-    std::fill(m_row.get(), m_row.get() + (size_t(m_dstWidth) + 1) * 3, uint64_t(0));
-    for (int c = 0; c < m_srcWidth; ++c, row += 3) {
-        uint64_t* to = m_row.get() + size_t(m_column[c]) * 3;
-        const uint64_t first = m_units[c], rest = m_columnUnits - first;
+    uint64_t* sum = m_row.get();
+    for (int d = 0; d < m_dstWidth; ++d, sum += 3) {
+        const Columns& c = m_columns[d];
+        const unsigned char* first = row + size_t(c.first) * 3;
+        const unsigned char* last = first + size_t(c.count - 1) * 3;
         for (int k = 0; k < 3; ++k) {
-            to[k] += first * row[k];
-            to[k + 3] += rest * row[k];
+            uint64_t whole = 0;
+            for (const unsigned char* p = first + 3 + k; p < last; p += 3) whole += *p;
+            sum[k] = c.firstUnits * first[k] + m_columnUnits * whole + c.lastUnits * last[k];
         }
     }
 }

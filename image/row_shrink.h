@@ -26,18 +26,21 @@ private:
     void AddToRows(uint64_t upper, uint64_t lower);
     void WriteRow();
 
-    int m_srcWidth = 0, m_srcHeight = 0, m_dstWidth = 0;
+    int m_srcHeight = 0, m_dstWidth = 0;
     int64_t m_n = 1, m_m = 1;   // the rows' units (area_axis.h)
     uint64_t m_total = 1;       // the units of a destination pixel
     unsigned char* m_out = nullptr;
     size_t m_outStride = 0;
     int m_srcRow = 0, m_dstRow = 0;
-    // Per source column: its first destination column and the units it gives that one; the
-    // rest of its units go to the next.
-    std::unique_ptr<uint32_t[]> m_column, m_units;
-    uint32_t m_columnUnits = 1;
-    // The coming row summed per destination column and channel (one column more, which takes
-    // the last column's nothing), and the sums of the destination row it falls in and the next.
+    // Per destination column, the source columns it covers: the first and the last in part
+    // (their units), those between wholly (m_columnUnits each).
+    struct Columns {
+        uint32_t first, count, firstUnits, lastUnits;
+    };
+    std::unique_ptr<Columns[]> m_columns;
+    uint64_t m_columnUnits = 1;
+    // The coming row summed per destination column and channel, and the sums of the destination
+    // row it falls in and of the next.
     std::unique_ptr<uint64_t[]> m_row, m_sums, m_nextSums;
 };
 

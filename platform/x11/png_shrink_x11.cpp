@@ -55,9 +55,10 @@ void OnError(png_structp png, png_const_charp message)
 // A damaged ancillary chunk is passed over: the pixels still come.
 void OnWarning(png_structp, png_const_charp) {}
 
-// Every kind of pixel made 8-bit red, green, blue, with alpha where the file has any (tRNS
-// included), then each row laid over black and given to the shrink. 16-bit samples keep their
-// high byte, as gdk-pixbuf keeps it: a picture has the same colours, shrunk or not.
+// Every kind of pixel made 8-bit blue, green, red, with alpha where the file has any (tRNS
+// included), each row laid over black where it has alpha and given to the shrink. 16-bit
+// samples keep their high byte, as gdk-pixbuf keeps it: a picture has the same colours, shrunk
+// or not.
 bool ReadRows(PngRead& r, unsigned char* out, int width, int height)
 {
     png_init_io(r.png, r.file);
@@ -65,6 +66,7 @@ bool ReadRows(PngRead& r, unsigned char* out, int width, int height)
     png_set_expand(r.png);
     png_set_strip_16(r.png);
     png_set_gray_to_rgb(r.png);
+    png_set_bgr(r.png);
     png_read_update_info(r.png, r.info);
     const png_uint_32 w = png_get_image_width(r.png, r.info);
     const png_uint_32 h = png_get_image_height(r.png, r.info);
@@ -75,17 +77,18 @@ bool ReadRows(PngRead& r, unsigned char* out, int width, int height)
     if (w > INT_MAX || h > INT_MAX || png_get_bit_depth(r.png, r.info) != 8 ||
         (channels != 3 && channels != 4) || stride != size_t(w) * size_t(channels))
         return r.Fail("Its pixels are of a kind that cannot be read.");
+    const bool alpha = channels == 4;
     r.decoded.reset(new (std::nothrow) unsigned char[stride]);
-    r.laid.reset(new (std::nothrow) unsigned char[size_t(w) * 3]);
-    if (!r.decoded || !r.laid ||
+    r.laid.reset(alpha ? new (std::nothrow) unsigned char[size_t(w) * 3] : nullptr);
+    if (!r.decoded || (alpha && !r.laid) ||
         !r.shrink.Start(int(w), int(h), width, height, out, size_t(width) * 3))
         return r.Fail("There is not enough memory to shrink it.");
-    const DecodedRows rows = {r.decoded.get(), stride, channels == 4, ChannelOrder::kRedGreenBlue};
+    const DecodedRows rows = {r.decoded.get(), stride, true, ChannelOrder::kBlueGreenRed};
     const Placement inRow = PlacementFor(1, w, 1);
     for (png_uint_32 y = 0; y < h; ++y) {
         png_read_row(r.png, r.decoded.get(), nullptr);
-        LayOverBlack(rows, 0, 1, int(w), inRow, r.laid.get());
-        r.shrink.AddRow(r.laid.get());
+        if (alpha) LayOverBlack(rows, 0, 1, int(w), inRow, r.laid.get());
+        r.shrink.AddRow(alpha ? r.laid.get() : r.decoded.get());
     }
     return true;
 }
