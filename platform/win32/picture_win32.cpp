@@ -128,8 +128,8 @@ struct SystemPicture::Impl {
     }
 };
 
-// The imaging component's decoders hold their whole frame (Wine's PNG decoder reads it all as
-// the file opens), whatever the scaler then reads of it.
+// The imaging component's decoders may hold their whole frame, whatever the scaler reads of it:
+// Wine's PNG decoder does, and more beside it.
 bool ShrinksByRows(const DeclaredPicture&) { return false; }
 
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
