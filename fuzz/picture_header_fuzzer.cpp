@@ -11,7 +11,7 @@ namespace {
 bool Same(const DeclaredPicture& a, const DeclaredPicture& b)
 {
     return a.kind == b.kind && a.width == b.width && a.height == b.height &&
-           a.interlaced == b.interlaced;
+           a.rowByRow == b.rowByRow;
 }
 
 }  // namespace

@@ -173,6 +173,17 @@ Size TiffSize(ByteSource& bytes)
     return Checked(f, width, height);
 }
 
+// A PNG's interlace method follows the size in its IHDR, after bit depth, colour type,
+// compression and filter; a BMP's bits a pixel and compression follow the size in an info
+// header of 40 bytes or more.
+bool RowByRow(PictureKind kind, ByteSource& bytes)
+{
+    Fields f(bytes, kind == PictureKind::kPng);
+    if (kind == PictureKind::kPng) return f.Get(28, 1) == 0 && !f.Failed();
+    return kind == PictureKind::kBmp && f.Get(14, 4) >= 40 && f.Get(28, 2) == 24 &&
+           f.Get(30, 4) == 0 && !f.Failed();
+}
+
 struct Magic {
     PictureKind kind;
     const char* bytes;
@@ -219,10 +230,7 @@ DeclaredPicture ReadPictureHeader(ByteSource& bytes)
         picture.width = size.width;
         picture.height = size.height;
     }
-    // After the size in the IHDR: bit depth, colour type, compression, filter and interlace.
-    unsigned char interlace = 0;
-    picture.interlaced = picture.kind == PictureKind::kPng && bytes.Read(28, &interlace, 1) &&
-                         interlace != 0;
+    picture.rowByRow = picture.width != 0 && RowByRow(picture.kind, bytes);
     return picture;
 }
 

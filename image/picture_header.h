@@ -50,8 +50,9 @@ struct DeclaredPicture {
     // is cut short, damaged or declares no pixels.
     uint64_t width = 0;
     uint64_t height = 0;
-    // A PNG whose rows come in passes (Adam7): none is whole until the last pass.
-    bool interlaced = false;
+    // Whether its rows are stored whole, one after another, so that a reader can take them one
+    // at a time: a PNG not interlaced, a BMP of 24 bits a pixel without compression.
+    bool rowByRow = false;
 };
 
 DeclaredPicture ReadPictureHeader(ByteSource& bytes);

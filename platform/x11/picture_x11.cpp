@@ -1,11 +1,12 @@
 // Pictures that are not GIF, through gdk-pixbuf: the first frame, laid over black and turned
 // upright by a JPEG's EXIF orientation, read by the program itself as on Windows. gdk-pixbuf
 // decodes the whole picture before it is copied, so the decoder's memory is the picture's; asked
-// a smaller size, a JPEG is decoded at a reduced scale, a PNG whose rows come one at a time is
-// read and shrunk row by row through libpng (png_shrink_x11.cpp), other kinds decoded whole and
-// then scaled.
+// a smaller size, a JPEG is decoded at a reduced scale, a PNG or BMP whose rows are stored one
+// after another is read and shrunk row by row (by libpng, png_shrink_x11.cpp, and the program's
+// own image/bmp_rows.cpp), other kinds decoded whole and then scaled.
 #include "picture.h"
 
+#include "image/bmp_rows.h"
 #include "image/exif_orientation.h"
 #include "image/over_black.h"
 #include "image/picture_header.h"
@@ -20,13 +21,16 @@ struct SystemPicture::Impl {
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
-    bool byRows = false;
+    DeclaredPicture declared;   // by the file's own header
 
     // width x height is the stored size asked; on failure, reason holds the decoder's words.
     bool ReadPixels(unsigned char* out, int width, int height, std::string& reason)
     {
         const bool whole = width == storedWidth && height == storedHeight;
-        if (byRows && !whole) return ReadPngShrunk(path, out, width, height, reason);
+        if (ShrinksByRows(declared) && !whole)
+            return declared.kind == PictureKind::kPng
+                       ? ReadPngShrunk(path, out, width, height, reason)
+                       : ReadBmpShrunk(path, out, width, height, reason);
         GError* error = nullptr;
         GdkPixbuf* pixbuf =
             whole ? gdk_pixbuf_new_from_file(path.c_str(), &error)
@@ -53,6 +57,10 @@ struct SystemPicture::Impl {
     }
 };
 
+// An interlaced PNG's rows are whole only after its last pass, and a compressed BMP's are not
+// stored apart: gdk-pixbuf reads them whole.
+bool ShrinksByRows(const DeclaredPicture& declared) { return declared.rowByRow; }
+
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
 SystemPicture::~SystemPicture() = default;
 
@@ -71,8 +79,7 @@ bool SystemPicture::Open(const std::string& utf8Path)
     m_impl->storedWidth = width;
     m_impl->storedHeight = height;
     m_impl->orientation = FileExifOrientation(utf8Path);
-    DeclaredPicture declared;
-    m_impl->byRows = ReadFileHeader(utf8Path, declared) && ShrinksByRows(declared);
+    ReadFileHeader(utf8Path, m_impl->declared);
     return true;
 }
 

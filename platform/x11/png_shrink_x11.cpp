@@ -2,9 +2,7 @@
 
 #include "file.h"
 #include "image/over_black.h"
-#include "image/picture_header.h"
 #include "image/row_shrink.h"
-#include "picture.h"
 
 #include <png.h>
 
@@ -15,12 +13,6 @@
 #include <new>
 
 namespace fw {
-
-// An interlaced PNG's rows are whole only after its last pass: gdk-pixbuf reads it whole.
-bool ShrinksByRows(const DeclaredPicture& declared)
-{
-    return declared.kind == PictureKind::kPng && !declared.interlaced;
-}
 
 namespace {
 

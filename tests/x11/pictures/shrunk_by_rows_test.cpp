@@ -1,7 +1,7 @@
-// A PNG asked smaller than its own size is read a row at a time and shrunk as the rows come: for
-// every kind of pixel libpng stores, the bytes are those of the picture decoded whole by
-// gdk-pixbuf and then shrunk by the area average; an interlaced one is still read, whole; a
-// damaged one gives libpng's reason.
+// A PNG or an uncompressed BMP asked smaller than its own size is read a row at a time and shrunk
+// as the rows come: for every kind of pixel libpng stores, and for a BMP either way up, the bytes
+// are those of the picture decoded whole by gdk-pixbuf and then shrunk by the area average; an
+// interlaced PNG is still read, whole; a damaged one gives libpng's reason.
 #include "image/area_shrink.h"
 #include "picture.h"
 
@@ -123,7 +123,7 @@ Bytes WholeThenShrunk(const std::string& path, int sw, int sh, int w, int h)
 
 }  // namespace
 
-TEST(PngRowsTest, EveryKindOfPixelGivesTheWholePicturesShrink)
+TEST(ShrunkByRowsTest, EveryKindOfPixelGivesTheWholePicturesShrink)
 {
     const Kind kinds[] = {
         {"palette 8 with alpha", PNG_COLOR_TYPE_PALETTE, 8, true},
@@ -157,8 +157,46 @@ TEST(PngRowsTest, EveryKindOfPixelGivesTheWholePicturesShrink)
         }
 }
 
+namespace {
+
+// 24 bits a pixel, rows padded to 4 bytes, bottom-up unless asked top-first.
+Bytes Bmp24(int width, int height, bool topFirst)
+{
+    auto le = [](Bytes& out, uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+    };
+    const uint32_t stride = (uint32_t(width) * 3 + 3) / 4 * 4;
+    Bytes bmp = {'B', 'M'};
+    le(bmp, 54 + stride * uint32_t(height), 4);
+    le(bmp, 0, 4);
+    le(bmp, 54, 4);
+    le(bmp, 40, 4);
+    le(bmp, uint32_t(width), 4);
+    le(bmp, topFirst ? uint32_t(-height) : uint32_t(height), 4);
+    le(bmp, 1, 2);
+    le(bmp, 24, 2);
+    bmp.resize(54, 0);
+    const Bytes pixels = Noise(size_t(stride) * size_t(height), uint32_t(width));
+    bmp.insert(bmp.end(), pixels.begin(), pixels.end());
+    return bmp;
+}
+
+}  // namespace
+
+TEST(ShrunkByRowsTest, ABmpGivesTheWholePicturesShrinkEitherWayUp)
+{
+    for (const bool topFirst : {false, true}) {
+        const std::string path = TempPath("rows-bmp");
+        WriteFile(path, Bmp24(37, 23, topFirst));
+        std::string reason;
+        const Bytes shrunk = Read(path, 11, 7, reason);
+        EXPECT_EQ(shrunk, WholeThenShrunk(path, 37, 23, 11, 7)) << topFirst << reason;
+        std::remove(path.c_str());
+    }
+}
+
 // Adam7's rows are whole only after the last pass: gdk-pixbuf reads it whole and scales it.
-TEST(PngRowsTest, AnInterlacedPictureIsStillReadShrunk)
+TEST(ShrunkByRowsTest, AnInterlacedPictureIsStillReadShrunk)
 {
     const std::string path = TempPath("interlaced");
     WritePng(path, 40, 30, {"rgb 8 interlaced", PNG_COLOR_TYPE_RGB, 8, false, true});
@@ -169,7 +207,7 @@ TEST(PngRowsTest, AnInterlacedPictureIsStillReadShrunk)
 
 // Cut short, a CRC that does not match, and compressed data that is no deflate stream: each
 // gives libpng's reason, in the middle of the rows as at their start.
-TEST(PngRowsTest, ADamagedPictureGivesLibpngsReason)
+TEST(ShrunkByRowsTest, ADamagedPictureGivesLibpngsReason)
 {
     const std::string path = TempPath("damaged");
     WritePng(path, 300, 200, {"rgb 8", PNG_COLOR_TYPE_RGB, 8, false});
