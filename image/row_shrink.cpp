@@ -10,13 +10,13 @@ namespace fw {
 bool RowShrink::Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight,
                       unsigned char* out, size_t outStride)
 {
+    m_srcHeight = 0;
     if (dstWidth < 1 || dstHeight < 1 || dstWidth > srcWidth || dstHeight > srcHeight)
         return false;
     const Axis ax(srcWidth, dstWidth), ay(srcHeight, dstHeight);
     // A sum is at most 255 units' worth of each of its pixel's units.
     m_total = uint64_t(ax.n) * uint64_t(ay.n);
     if (m_total > UINT64_MAX / 256) return false;
-    m_srcHeight = srcHeight;
     m_dstWidth = dstWidth;
     m_n = ay.n;
     m_m = ay.m;
@@ -35,6 +35,7 @@ bool RowShrink::Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight,
         m_columns[d] = {uint32_t(first), uint32_t(last - first + 1), ax.Weight(first, d),
                         last > first ? ax.Weight(last, d) : 0};
     }
+    m_srcHeight = srcHeight;
     return true;
 }
 

@@ -16,10 +16,9 @@ public:
     // not a shrink, when the sums could pass 64 bits, or when no room for them can be had.
     bool Start(int srcWidth, int srcHeight, int dstWidth, int dstHeight, unsigned char* out,
                size_t outStride);
-    // Adds the next source row of srcWidth 3-byte pixels; rows beyond the source's are ignored.
+    // Adds the next source row of srcWidth 3-byte pixels; rows beyond the source's, and any
+    // after a Start that failed, are ignored.
     void AddRow(const unsigned char* row);
-    // Whether every destination row is written: all the source's rows have come.
-    bool Done() const { return m_srcRow == m_srcHeight; }
 
 private:
     void SumColumns(const unsigned char* row);

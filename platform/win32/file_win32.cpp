@@ -52,7 +52,8 @@ std::FILE* ReadStreamOf(HANDLE handle)
 
 bool SeekFile(std::FILE* file, uint64_t offset)
 {
-    return offset <= uint64_t(INT64_MAX) && _fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0;
+    return offset <= uint64_t(INT64_MAX) &&
+           _fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0;
 }
 
 bool IsOtherThanFile(const std::string& utf8Path)

@@ -28,12 +28,10 @@ std::vector<unsigned char> ShrinkByRows(const std::vector<unsigned char>& src, i
     fw::RowShrink shrink;
     EXPECT_TRUE(shrink.Start(sw, sh, w, h, out.data(), size_t(w) * 3));
     for (int y = 0; y < sh; ++y) {
-        EXPECT_FALSE(shrink.Done());
         std::vector<unsigned char> row(src.begin() + ptrdiff_t(y) * sw * 3,
                                        src.begin() + ptrdiff_t(y + 1) * sw * 3);
         shrink.AddRow(row.data());
     }
-    EXPECT_TRUE(shrink.Done());
     return out;
 }
 
@@ -74,18 +72,19 @@ TEST(RowShrinkTest, AHalfRoundsUp)
     EXPECT_EQ(ShrinkByRows(src, 2, 2, 1, 1), (std::vector<unsigned char>{128, 128, 128}));
 }
 
+// Rows after a refused start or past the source's end write nothing.
 TEST(RowShrinkTest, RefusesWhatIsNoShrinkAndIgnoresRowsPastTheEnd)
 {
     unsigned char out[6] = {};
+    const unsigned char row[6] = {10, 20, 30, 30, 40, 50};
+    const unsigned char other[6] = {200, 200, 200, 200, 200, 200};
     fw::RowShrink shrink;
     EXPECT_FALSE(shrink.Start(4, 4, 5, 4, out, 15));
     EXPECT_FALSE(shrink.Start(4, 4, 4, 0, out, 12));
     EXPECT_FALSE(shrink.Start(0, 0, 0, 0, out, 0));
+    shrink.AddRow(other);
     ASSERT_TRUE(shrink.Start(2, 1, 1, 1, out, 3));
-    const unsigned char row[6] = {10, 20, 30, 30, 40, 50};
     shrink.AddRow(row);
-    ASSERT_TRUE(shrink.Done());
-    const unsigned char other[6] = {200, 200, 200, 200, 200, 200};
     shrink.AddRow(other);
     EXPECT_EQ(std::vector<unsigned char>(out, out + 6),
               (std::vector<unsigned char>{20, 30, 40, 0, 0, 0}));
