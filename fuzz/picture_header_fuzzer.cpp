@@ -10,7 +10,8 @@ namespace {
 
 bool Same(const DeclaredPicture& a, const DeclaredPicture& b)
 {
-    return a.kind == b.kind && a.width == b.width && a.height == b.height;
+    return a.kind == b.kind && a.width == b.width && a.height == b.height &&
+           a.rowByRow == b.rowByRow;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "image/picture_header.h"
 
+#include "platform/file.h"
+
 #include <climits>
 #include <cstring>
 
@@ -171,6 +173,17 @@ Size TiffSize(ByteSource& bytes)
     return Checked(f, width, height);
 }
 
+// A PNG's interlace method follows the size in its IHDR, after bit depth, colour type,
+// compression and filter; a BMP's bits a pixel and compression follow the size in an info
+// header of 40 bytes or more.
+bool RowByRow(PictureKind kind, ByteSource& bytes)
+{
+    Fields f(bytes, kind == PictureKind::kPng);
+    if (kind == PictureKind::kPng) return f.Get(28, 1) == 0 && !f.Failed();
+    return kind == PictureKind::kBmp && f.Get(14, 4) >= 40 && f.Get(28, 2) == 24 &&
+           f.Get(30, 4) == 0 && !f.Failed();
+}
+
 struct Magic {
     PictureKind kind;
     const char* bytes;
@@ -217,5 +230,16 @@ DeclaredPicture ReadPictureHeader(ByteSource& bytes)
         picture.width = size.width;
         picture.height = size.height;
     }
+    picture.rowByRow = picture.width != 0 && RowByRow(picture.kind, bytes);
     return picture;
+}
+
+bool ReadFileHeader(const std::string& utf8Path, DeclaredPicture& declared)
+{
+    std::FILE* file = fw::OpenFileForRead(utf8Path);
+    if (!file) return false;
+    FileBytes bytes(file);
+    declared = ReadPictureHeader(bytes);
+    std::fclose(file);
+    return true;
 }

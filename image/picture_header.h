@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // A file's bytes at any offset. A read that would pass the end fails; nothing else can read.
 class ByteSource {
@@ -49,6 +50,11 @@ struct DeclaredPicture {
     // is cut short, damaged or declares no pixels.
     uint64_t width = 0;
     uint64_t height = 0;
+    // Whether its rows are stored whole, one after another, so that a reader can take them one
+    // at a time: a PNG not interlaced, a BMP of 24 bits a pixel without compression.
+    bool rowByRow = false;
 };
 
 DeclaredPicture ReadPictureHeader(ByteSource& bytes);
+// The same for a file (UTF-8 path); false when it does not open.
+bool ReadFileHeader(const std::string& utf8Path, DeclaredPicture& declared);

@@ -8,23 +8,11 @@
 #include "platform/picture.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 namespace {
 
 const char kOutOfMemory[] = "Out of Memory in GIFRead";
-
-// The kind and declared size of the file, or nothing when it does not open.
-bool ReadHeader(const std::string& path, DeclaredPicture& declared)
-{
-    std::FILE* file = fw::OpenFileForRead(path);
-    if (!file) return false;
-    FileBytes bytes(file);
-    declared = ReadPictureHeader(bytes);
-    std::fclose(file);
-    return true;
-}
 
 // Whether the size shown is the one the header declared, perhaps turned a quarter round.
 bool IsDeclaredSize(const DeclaredPicture& declared, int width, int height)
@@ -74,7 +62,7 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, ScreenSi
     if (fw::IsOtherThanFile(path)) return NotReadable(reader, path, "");
     DeclaredPicture declared;
     // A file that does not open, and a GIF, get the GIF reader's own words.
-    if (!ReadHeader(path, declared) || declared.kind == PictureKind::kGif)
+    if (!ReadFileHeader(path, declared) || declared.kind == PictureKind::kGif)
         return reader.GIFRead(path, pWidth, pHeight);
     const bool known = declared.kind != PictureKind::kNone;
     if (known && declared.width == 0) return NotReadable(reader, path, "");   // no size
@@ -84,7 +72,12 @@ unsigned char* ReadPicture(CGifReader& reader, const std::string& path, ScreenSi
     const bool wholeFits = !known || SystemPictureFits(declared.width, declared.height);
     if (!wholeFits) {
         const ScreenSize shrunk = ShrunkInto(screen, declared.width, declared.height);
-        if (!ShrunkPictureFits(shrunk.width, shrunk.height, declared.width, declared.height)) {
+        // A decoder that shrinks a few rows at a time never holds the frame.
+        const bool byRows = fw::ShrinksByRows(declared) && !IsDeclaredSize(declared, shrunk.width,
+                                                                           shrunk.height);
+        const uint64_t frameWidth = byRows ? 0 : declared.width;
+        const uint64_t frameHeight = byRows ? 0 : declared.height;
+        if (!ShrunkPictureFits(shrunk.width, shrunk.height, frameWidth, frameHeight)) {
             reader.m_strError = kOutOfMemory;
             return nullptr;
         }

@@ -3,7 +3,13 @@
 #include <memory>
 #include <string>
 
+struct DeclaredPicture;   // image/picture_header.h
+
 namespace fw {
+
+// Whether the system reads a picture so declared to a smaller size a few rows at a time, so
+// that its whole frame is never in memory.
+bool ShrinksByRows(const DeclaredPicture& declared);
 
 // One picture file as the system reads it: its first frame, upright, laid over black.
 class SystemPicture {
@@ -20,7 +26,7 @@ public:
     int Height() const;
     // Writes the picture scaled to width x height pixels (Width() x Height() for its own size) as
     // blue, green, red, rows top-first, into the caller's buffer; false when the data is damaged.
-    // The decoder's own memory stays a few rows where the system can decode so.
+    // The decoder's own memory stays a few rows where the system can decode so (ShrinksByRows).
     bool ReadPixels(unsigned char* out, int width, int height);
     // Why Open or ReadPixels failed, in the system's own words; empty when it gives none.
     const std::string& Reason() const { return m_reason; }

@@ -1,15 +1,15 @@
 # Sourced by the end-to-end suites of both programs: a flat PNG far too large for the buffers
 # whole, of a few megabytes, and the points a 1024x768 screen shows of it shrunk to the screen's
 # height (582 x 768 in the middle) and black beside it.
-#   make_panel FILE            25000x33000 of one colour, 200,100,50
+#   make_panel FILE [W H]      25000x33000 (or W x H) of one colour, 200,100,50
 #   PANEL_SHOWN                the points for colours_at (tests/fit_stripes.sh)
 
 make_panel() {
-  python3 - "$1" <<'PY'
+  python3 - "$1" "${2:-25000}" "${3:-33000}" <<'PY'
 import struct, sys, zlib
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-width, height = 25000, 33000
+width, height = int(sys.argv[2]), int(sys.argv[3])
 z = zlib.compressobj(9)
 row = b"\0" + bytes((200, 100, 50)) * width
 data = b"".join(z.compress(row) for _ in range(height)) + z.flush()

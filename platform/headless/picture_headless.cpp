@@ -54,6 +54,8 @@ struct SystemPicture::Impl {
     }
 };
 
+bool ShrinksByRows(const DeclaredPicture&) { return headless::State().shrinksByRows; }
+
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
 SystemPicture::~SystemPicture() = default;
 

@@ -93,6 +93,9 @@ struct Desktop {
     // file holds: a decoder that tells another size than the header, or reads another kind.
     int decoderWidth = 0;
     int decoderHeight = 0;
+    // Whether the stand-in's decoder is taken to read every kind shrunk a few rows at a time,
+    // never holding its frame, as a backend may read some kinds.
+    bool shrinksByRows = false;
 
     std::vector<std::string> messageBoxes;
     std::vector<Drawing> drawings;

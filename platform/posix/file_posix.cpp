@@ -24,6 +24,11 @@ std::FILE* OpenFileForRead(const std::string& utf8Path)
     return file;
 }
 
+bool SeekFile(std::FILE* file, uint64_t offset)
+{
+    return offset <= uint64_t(INT64_MAX) && fseeko(file, off_t(offset), SEEK_SET) == 0;
+}
+
 bool IsOtherThanFile(const std::string& utf8Path)
 {
     struct stat st;

@@ -50,6 +50,12 @@ std::FILE* ReadStreamOf(HANDLE handle)
     return stream;
 }
 
+bool SeekFile(std::FILE* file, uint64_t offset)
+{
+    return offset <= uint64_t(INT64_MAX) &&
+           _fseeki64(file, static_cast<long long>(offset), SEEK_SET) == 0;
+}
+
 bool IsOtherThanFile(const std::string& utf8Path)
 {
     const DWORD attributes = GetFileAttributesW(Widen(utf8Path).c_str());

@@ -128,6 +128,10 @@ struct SystemPicture::Impl {
     }
 };
 
+// The imaging component's decoders may hold their whole frame, whatever the scaler reads of it:
+// Wine's PNG decoder does, and more beside it.
+bool ShrinksByRows(const DeclaredPicture&) { return false; }
+
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
 SystemPicture::~SystemPicture() = default;
 

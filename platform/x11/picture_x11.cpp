@@ -1,11 +1,16 @@
 // Pictures that are not GIF, through gdk-pixbuf: the first frame, laid over black and turned
 // upright by a JPEG's EXIF orientation, read by the program itself as on Windows. gdk-pixbuf
 // decodes the whole picture before it is copied, so the decoder's memory is the picture's; asked
-// a smaller size, a JPEG is decoded at a reduced scale, other kinds whole and then scaled.
+// a smaller size, a JPEG is decoded at a reduced scale, a PNG or BMP whose rows are stored one
+// after another is read and shrunk row by row (by libpng, png_shrink_x11.cpp, and the program's
+// own image/bmp_rows.cpp), other kinds decoded whole and then scaled.
 #include "picture.h"
 
+#include "image/bmp_rows.h"
 #include "image/exif_orientation.h"
 #include "image/over_black.h"
+#include "image/picture_header.h"
+#include "png_shrink_x11.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -16,15 +21,20 @@ struct SystemPicture::Impl {
     int storedWidth = 0;
     int storedHeight = 0;
     int orientation = 1;
+    DeclaredPicture declared;   // by the file's own header
 
-    // width x height is the stored size asked; on failure, reason holds gdk-pixbuf's words.
+    // width x height is the stored size asked; on failure, reason holds the decoder's words.
     bool ReadPixels(unsigned char* out, int width, int height, std::string& reason)
     {
+        const bool whole = width == storedWidth && height == storedHeight;
+        if (ShrinksByRows(declared) && !whole)
+            return declared.kind == PictureKind::kPng
+                       ? ReadPngShrunk(path, out, width, height, reason)
+                       : ReadBmpShrunk(path, out, width, height, reason);
         GError* error = nullptr;
         GdkPixbuf* pixbuf =
-            width == storedWidth && height == storedHeight
-                ? gdk_pixbuf_new_from_file(path.c_str(), &error)
-                : gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
+            whole ? gdk_pixbuf_new_from_file(path.c_str(), &error)
+                  : gdk_pixbuf_new_from_file_at_scale(path.c_str(), width, height, FALSE, &error);
         if (error) {
             reason = error->message;
             g_error_free(error);
@@ -47,6 +57,10 @@ struct SystemPicture::Impl {
     }
 };
 
+// An interlaced PNG's rows are whole only after its last pass, and a compressed BMP's are not
+// stored apart: gdk-pixbuf reads them whole.
+bool ShrinksByRows(const DeclaredPicture& declared) { return declared.rowByRow; }
+
 SystemPicture::SystemPicture() : m_impl(new Impl) {}
 SystemPicture::~SystemPicture() = default;
 
@@ -65,6 +79,7 @@ bool SystemPicture::Open(const std::string& utf8Path)
     m_impl->storedWidth = width;
     m_impl->storedHeight = height;
     m_impl->orientation = FileExifOrientation(utf8Path);
+    ReadFileHeader(utf8Path, m_impl->declared);
     return true;
 }
 

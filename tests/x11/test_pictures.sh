@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Pictures that are not GIF, through gdk-pixbuf: a PNG with an alpha channel laid over black, a
 # JPEG whose EXIF orientation turns it a quarter round, a BMP and a TIFF, each upright and
-# centred on black; a 48-megapixel JPEG shrunk to the screen; a flat 25000 x 33000 PNG, too
-# large for the buffers whole, decoded shrunk to the screen; a folder of pictures, and a FIFO
-# among them or alone.
+# centred on black; a 48-megapixel JPEG shrunk to the screen; flat PNGs of 25000 x 33000 and
+# 33000 x 33000, too large for the buffers whole, decoded shrunk to the screen; a folder of
+# pictures, and a FIFO among them or alone.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/pictures
 rm -rf "$work"; mkdir -p "$work"
@@ -40,6 +40,13 @@ make_panel "$work/panel.png"
 start_vorlix "$work/panel.log" -fullscreen -picture "$work/panel.png" "${ONLY_WIPE[@]}"
 wait_screen pictures-panel 180 colours_at "${PANEL_SHOWN[@]}" ||
   fail "the 25000 x 33000 picture is not shown shrunk to the screen"
+kill -TERM "$VORLIX_PID"; wait_exit 30
+note "a flat 33000 x 33000 PNG, whose decoder's frame would pass 4 GiB, read a row at a time"
+make_panel "$work/square.png" 33000 33000
+start_vorlix "$work/square.log" -fullscreen -picture "$work/square.png" "${ONLY_WIPE[@]}"
+wait_screen pictures-square 180 colours_at 512,384=200,100,50 130,10=200,100,50 \
+  893,757=200,100,50 125,384=0,0,0 898,384=0,0,0 ||
+  fail "the 33000 x 33000 picture is not shown shrunk to the screen"
 kill -TERM "$VORLIX_PID"; wait_exit 30
 note "a folder: its one picture, past a hidden folder and a link back to itself"
 folder=$work/folder

@@ -263,3 +263,31 @@ TEST(PictureHeader, EncodersFilesDeclareTheirSize)
     }
     EXPECT_EQ(files, 8);
 }
+
+// Rows stored whole one after another: a PNG not interlaced, an uncompressed 24-bit BMP.
+TEST(PictureHeader, TellsWhetherTheRowsCanBeTakenOneAtATime)
+{
+    Bytes interlaced = Png(800, 600);
+    interlaced[28] = 1;   // Adam7
+    Bytes rle = Bmp(40, 140, 92, kPixel);
+    rle[30] = 1;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        bool rowByRow;
+    } cases[] = {
+        {"png", Png(800, 600), true},
+        {"png interlaced", interlaced, false},
+        {"png cut before the interlace method", Bytes(interlaced.begin(), interlaced.begin() + 28),
+         false},
+        {"png of no size", Png(0, 600), false},
+        {"bmp of 24 bits", Bmp(40, 140, 92, kPixel), true},
+        {"bmp compressed", rle, false},
+        {"bmp core header", Bmp(12, 300, 200, kPixel), false},
+        {"jpeg", Jpeg(Frame(21, 23)), false},
+    };
+    for (const auto& c : cases) {
+        MemoryBytes bytes(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(ReadPictureHeader(bytes).rowByRow, c.rowByRow) << c.name;
+    }
+}

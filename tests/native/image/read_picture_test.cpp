@@ -252,6 +252,40 @@ TEST_F(ReadPictureTest, AHugeDeclaredSizeIsShrunkOrRefusedByItsHeader)
     }
 }
 
+// A decoder that shrinks a few rows at a time holds no frame: shrunk, the 40 x 20 picture needs
+// 1200 bytes, within a quarter of 16000 alone, not beside its frame of 3200; at its own size it
+// is decoded whole, frame and all. A declared frame past 4 GiB no longer refuses a file by its
+// header: it reaches the decoder, which finds the BMP's one pixel short.
+TEST_F(ReadPictureTest, ADecoderThatShrinksByRowsHasNoFrameCounted)
+{
+    const std::string quadrants = WriteTempFile("quadrants.bmp", Bmp24(40, 20, Quadrants(40, 20)));
+    const struct {
+        bool byRows;
+        uint64_t memory;
+        ScreenSize screen;
+        int shownWidth;   // 0: refused
+    } cases[] = {
+        {false, 16000, {20, 20}, 0},
+        {true, 16000, {20, 20}, 20},
+        {true, 24000, {1000, 1000}, 0},
+        {true, 32000, {1000, 1000}, 40},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.byRows ? "by rows" : "whole") + ", " +
+                                 std::to_string(c.memory) + " on " + std::to_string(c.screen.width);
+        State().shrinksByRows = c.byRows;
+        fw::headless::SetAvailableMemory(c.memory);
+        Read r = ReadFile(quadrants, c.screen);
+        EXPECT_EQ(r.width, c.shownWidth == 0 ? -1 : c.shownWidth) << name;
+        if (c.shownWidth == 0) {
+            EXPECT_EQ(r.error, "Out of Memory in GIFRead") << name;
+        }
+    }
+    fw::headless::SetAvailableMemory(uint64_t(16) << 30);
+    const std::string huge = WriteTempFile("huger.bmp", Bmp(40, 40000, 40000, {1, 2, 3, 0}));
+    EXPECT_EQ(ReadFile(huge).error, NotAPicture(huge, "The pixel data is cut short."));
+}
+
 // An icon goes to the system's decoder, which here cannot read it; and the size the decoder
 // tells is bounded before a pixel is decoded, for a kind the header check does not know as for
 // a BMP whose header said less: 1000 x 1000 pixels need some 20 MB, the 2 x 3 BMP 168 bytes.
