@@ -20,4 +20,5 @@ void CSaverWnd::LoadSettings()
     m_strGifName = PictureSetting(app.FindProfileString(section, "GIFName", kRead));
     m_strGifName = fw::ExpandPath(m_strGifName);
     m_nFitMode = app.GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
+    m_nMultiMonitor = app.GetProfileInt(section, "MultiMonitor", kDefaultMultiMonitor, kRead);
 }

@@ -6,3 +6,4 @@ inline constexpr char kRegistryKey[] = "Zerv Screen Savers";
 inline constexpr int kDefaultDelay = 300;
 inline constexpr int kDefaultGranularity = 50;
 inline constexpr int kDefaultFitMode = 0;   // the picture at its own size
+inline constexpr int kDefaultMultiMonitor = 0;   // the same picture on every monitor

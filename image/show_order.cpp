@@ -2,14 +2,36 @@
 
 #include "image/shuffle.h"
 
+#include <algorithm>
 #include <utility>
 
 void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& shown,
                          std::minstd_rand& random)
 {
+    NewRound(std::move(pictures), std::vector<std::string>{shown}, random);
+}
+
+// Each of the first places that holds a picture shown takes, at random, one of the others from
+// behind them; with too few others, the rest stay where the shuffle put them.
+void ShowOrder::NewRound(std::vector<std::string> pictures, const std::vector<std::string>& shown,
+                         std::minstd_rand& random)
+{
     Shuffle(pictures.begin(), pictures.end(), random);
-    if (pictures.size() > 1 && pictures[0] == shown)
-        std::swap(pictures[0], pictures[1 + random() % (pictures.size() - 1)]);
+    const auto isShown = [&shown](const std::string& p) {
+        return std::find(shown.begin(), shown.end(), p) != shown.end();
+    };
+    const size_t front = std::min(shown.size(), pictures.size());
+    std::vector<size_t> others;
+    for (size_t i = front; i < pictures.size(); ++i)
+        if (!isShown(pictures[i]))
+            others.push_back(i);
+    for (size_t i = 0; i < front && !others.empty(); ++i) {
+        if (!isShown(pictures[i]))
+            continue;
+        const size_t k = random() % others.size();
+        std::swap(pictures[i], pictures[others[k]]);
+        others.erase(others.begin() + (std::ptrdiff_t)k);
+    }
     m_order = std::move(pictures);
     m_next = 0;
 }

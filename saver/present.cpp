@@ -6,6 +6,7 @@
 #include "saver_wnd.h"
 
 #include "picture_rect.h"
+#include "image/lay_on_monitors.h"
 #include "platform/monitors.h"
 #include "platform/picture_places.h"
 
@@ -66,6 +67,20 @@ std::vector<RECT> CSaverWnd::PresentAreas() const
     return fw::PresentAreasOf(m_hWnd);
 }
 
+std::vector<RECT> CSaverWnd::FrameAreas() const
+{
+    if (!m_laidParts.empty())
+        return {UnionOf(PresentAreas())};
+    return PresentAreas();
+}
+
+std::vector<BufferRect> CSaverWnd::PictureParts() const
+{
+    if (!m_laidParts.empty())
+        return m_laidParts;
+    return {{0, 0, m_nWidth, m_nHeight}};
+}
+
 void CSaverWnd::PresentBuffer(HDC hdc)
 {
     if (hdc == nullptr)
@@ -90,7 +105,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
     const bool newPlace = m_bNewPlace;
     m_bNewPlace = false;
-    for (const RECT& area : PresentAreas()) {
+    for (const RECT& area : FrameAreas()) {
         if (newPlace)
             fw::FillBlack(hdc, area);
         const RECT dest =

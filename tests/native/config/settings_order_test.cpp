@@ -21,7 +21,8 @@ TEST_F(SettingsOrderTest, TheWindowReadsTheTwelveValuesInItsOrderThenTheSize)
     EXPECT_EQ(State().profileLog,
               Prefixed("read", {"Delay", "DoTessell", "DoSquare", "DoPlanarSquare", "DoTriangles",
                                 "DoPlanarTriangles", "DoWipe", "EraseWipe", "EraseSquares",
-                                "EraseTriangles", "Granularity", "GIFName", "FitMode"}));
+                                "EraseTriangles", "Granularity", "GIFName", "FitMode",
+                                "MultiMonitor"}));
 }
 
 TEST_F(SettingsOrderTest, TheConfigurationRunReadsThenWritesInItsOrders)
