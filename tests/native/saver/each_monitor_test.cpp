@@ -256,4 +256,21 @@ TEST_F(EachMonitorTest, EveryStyleRunsToItsEndOnEveryMonitor)
     wnd->DestroyWindow();
 }
 
+// Wipe sweeps every monitor's picture at once, each from its own edge: the run takes as many
+// columns as the widest picture has, not as the frame has.
+TEST_F(EachMonitorTest, WipeSweepsEveryMonitorAtOnce)
+{
+    UseFolder(6, 1);
+    Store("FitMode", 2);   // the pictures 64 and 48 wide, in a frame of 112
+    CFullScreenSaverWnd* wnd = StartFullScreen(kTwo);
+    wnd->m_nDelay = 0;
+    wnd->ClearWork();
+    const unsigned before = wnd->m_nPumpCalls;
+    wnd->ShowWipe(FALSE);
+    EXPECT_EQ(wnd->m_nPumpCalls - before, 3u * 64);
+    const size_t bytes = (size_t)wnd->m_nWidth * wnd->m_nHeight * 3;
+    EXPECT_TRUE(std::equal(wnd->m_pWork, wnd->m_pWork + bytes, wnd->m_pImage));
+    wnd->DestroyWindow();
+}
+
 }  // namespace
