@@ -37,8 +37,13 @@ void WipeColumns(CSaverWnd& wnd, int nChannel, BOOL bErase, int first, int end, 
             if (!bErase)
                 Prefetch(image + kPrefetchRows * stride, span);
         }
-        for (int x = first; x < end; ++x, work += 3, image += 3)
-            *work = bErase ? 0 : *image;
+        if (bErase) {   // two loops: the compiler does not split one on the flag
+            for (int x = first; x < end; ++x, work += 3)
+                *work = 0;
+        } else {
+            for (int x = first; x < end; ++x, work += 3, image += 3)
+                *work = *image;
+        }
     }
 }
 
