@@ -27,7 +27,9 @@ struct FolderState {
     bool looked = false;       // the run's first picture has been looked for
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
     size_t count = 1;          // the pictures each read gives, one a monitor
-    std::vector<ShownPicture> shown;   // the last count pictures read, the last one last
+    // The pictures this read has read; before its first, the one read last.
+    std::vector<ShownPicture> shown;
+    bool readStarts = false;   // the next picture read is the read's first
     bool gaveNothing = false;  // the last read found no picture it could give
     DWORD endedAt = 0;         // ... when it ended
     std::string why;           // ... and why
@@ -50,12 +52,13 @@ LoadedPicture Failed(const std::string& why)
 
 void SetShown(FolderState& s, const std::string& path)
 {
+    if (s.readStarts)
+        s.shown.clear();
+    s.readStarts = false;
     s.shown.push_back({path, fw::FileIdentity(path)});
-    if (s.shown.size() > s.count)
-        s.shown.erase(s.shown.begin(), s.shown.end() - (std::ptrdiff_t)s.count);
 }
 
-// Whether the path is one of the pictures read last, by whichever name it was reached.
+// Whether the path is one of those shown (above), by whichever name it was reached.
 bool IsShown(const FolderState& s, const std::string& path)
 {
     std::string identity;   // asked once, and only when a picture shown has one
@@ -152,12 +155,17 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why, bool
                                          s.given.end();
                               }),
                rest.end());
+    // A round that starts within a read keeps the read's pictures out of the read's other
+    // places; one that starts with a read keeps the picture read last out of them.
+    const bool withinRead = !s.given.empty();
+    const std::vector<std::string> away = withinRead ? s.given : ShownPaths(s);
+    const size_t front = withinRead ? s.count - s.given.size() : s.count;
     whole = rest.empty();
     if (whole) {
         s.round.StartNew();
         s.given.clear();
     }
-    s.order.NewRound(whole ? std::move(pictures) : std::move(rest), ShownPaths(s), random);
+    s.order.NewRound(whole ? std::move(pictures) : std::move(rest), away, front, random);
     s.round.Save();
     return true;
 }
@@ -217,6 +225,7 @@ LoadedPicture ReadOrWait(FolderState& s, std::minstd_rand& random, const LayPict
     if (s.gaveNothing && fw::TickCount() - s.endedAt < kRetryMs)
         return Failed(s.why);
     CountGivenShown(s);
+    s.readStarts = true;
     std::vector<LoadedPicture> pictures;
     while (pictures.size() < s.count) {
         LoadedPicture picture = ReadNextPicture(s, random);

@@ -5,22 +5,19 @@
 #include <algorithm>
 #include <utility>
 
-void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& shown,
-                         std::minstd_rand& random)
-{
-    NewRound(std::move(pictures), std::vector<std::string>{shown}, random);
-}
+namespace {
 
-// Each of the first places that holds a picture shown takes, at random, one of the others from
-// behind them; with too few others, the rest stay where the shuffle put them.
-void ShowOrder::NewRound(std::vector<std::string> pictures, const std::vector<std::string>& shown,
-                         std::minstd_rand& random)
+// Each of the first front places that holds a picture shown takes, at random, one of the others
+// from behind them; with too few others, the rest stay where the shuffle put them.
+void MoveShownBack(std::vector<std::string>& pictures, const std::vector<std::string>& shown,
+                   size_t front, std::minstd_rand& random)
 {
-    Shuffle(pictures.begin(), pictures.end(), random);
     const auto isShown = [&shown](const std::string& p) {
         return std::find(shown.begin(), shown.end(), p) != shown.end();
     };
-    const size_t front = std::min(shown.size(), pictures.size());
+    front = std::min(front, pictures.size());
+    if (std::none_of(pictures.begin(), pictures.begin() + (std::ptrdiff_t)front, isShown))
+        return;
     std::vector<size_t> others;
     for (size_t i = front; i < pictures.size(); ++i)
         if (!isShown(pictures[i]))
@@ -32,6 +29,21 @@ void ShowOrder::NewRound(std::vector<std::string> pictures, const std::vector<st
         std::swap(pictures[i], pictures[others[k]]);
         others.erase(others.begin() + (std::ptrdiff_t)k);
     }
+}
+
+}  // namespace
+
+void ShowOrder::NewRound(std::vector<std::string> pictures, const std::string& shown,
+                         std::minstd_rand& random)
+{
+    NewRound(std::move(pictures), std::vector<std::string>{shown}, 1, random);
+}
+
+void ShowOrder::NewRound(std::vector<std::string> pictures, const std::vector<std::string>& shown,
+                         size_t front, std::minstd_rand& random)
+{
+    Shuffle(pictures.begin(), pictures.end(), random);
+    MoveShownBack(pictures, shown, front, random);
     m_order = std::move(pictures);
     m_next = 0;
 }

@@ -98,26 +98,33 @@ protected:
 const std::vector<RECT> kTwo = {{0, 0, 64, 48}, {64, 0, 112, 40}};
 const std::vector<RECT> kThree = {{0, 0, 64, 48}, {64, 0, 112, 40}, {112, 0, 176, 48}};
 
-// Six pictures: a round is three picks on two monitors, two on three; and the next round again
-// shows each once.
+// At every pick the monitors show distinct pictures, and the pictures in the order shown, pick
+// after pick and monitor after monitor, make round after round of the folder, also where a
+// round ends within a pick.
 TEST_F(EachMonitorTest, EveryPickShowsDistinctPicturesAndEachOnceARound)
 {
-    for (const std::vector<RECT>& monitors : {kTwo, kThree}) {
-        SCOPED_TRACE(monitors.size());
-        UseFolder(6, 1);
-        CFullScreenSaverWnd* wnd = StartFullScreen(monitors);
-        ASSERT_EQ(wnd->m_nWidth, monitors.back().right);
-        const size_t picksARound = 6 / monitors.size();
-        for (int round = 0; round < 3; ++round) {
-            std::multiset<int> ofRound;
-            for (size_t pick = 0; pick < picksARound; ++pick) {
-                wnd->NextPicture();
-                const std::vector<int> shown = Shown(*wnd, monitors);
-                EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), monitors.size())
-                    << "round " << round << " pick " << pick;
-                ofRound.insert(shown.begin(), shown.end());
-            }
-            EXPECT_EQ(ofRound, (std::multiset<int>{0, 1, 2, 3, 4, 5})) << "round " << round;
+    struct Case {
+        const std::vector<RECT>& monitors;
+        int pictures;
+    } cases[] = {{kTwo, 6}, {kThree, 6}, {kTwo, 5}, {kThree, 4}, {kThree, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.monitors.size()) + " monitors, " +
+                     std::to_string(c.pictures) + " pictures");
+        UseFolder(c.pictures, 1);
+        CFullScreenSaverWnd* wnd = StartFullScreen(c.monitors);
+        ASSERT_EQ(wnd->m_nWidth, c.monitors.back().right);
+        std::vector<int> order;
+        for (int pick = 0; pick < 3 * c.pictures; ++pick) {
+            wnd->NextPicture();
+            const std::vector<int> shown = Shown(*wnd, c.monitors);
+            EXPECT_EQ(std::set<int>(shown.begin(), shown.end()).size(), c.monitors.size())
+                << "pick " << pick;
+            order.insert(order.end(), shown.begin(), shown.end());
+        }
+        for (size_t round = 0; (round + 1) * c.pictures <= order.size(); ++round) {
+            const auto from = order.begin() + (std::ptrdiff_t)(round * c.pictures);
+            EXPECT_EQ(std::set<int>(from, from + c.pictures).size(), (size_t)c.pictures)
+                << "round " << round;
         }
         wnd->DestroyWindow();
     }
