@@ -29,9 +29,12 @@ void WipeColumns(CSaverWnd& wnd, int nChannel, BOOL bErase, int first, int end, 
     const size_t o = (size_t)first * 3 + ChannelByte(nChannel);
     const size_t span = (size_t)(end - first) * 3 - 2;
     wnd.m_changed.Mark({first, y0, end, y1});
+    // Held here: the byte stores could alias the window's members, which would be read again.
+    unsigned char* const workRows = wnd.m_pWork;
+    const unsigned char* const imageRows = wnd.m_pImage;
     for (int y = y0; y < y1; ++y) {
-        unsigned char* work = wnd.m_pWork + (size_t)y * stride + o;
-        const unsigned char* image = wnd.m_pImage + (size_t)y * stride + o;
+        unsigned char* work = workRows + (size_t)y * stride + o;
+        const unsigned char* image = imageRows + (size_t)y * stride + o;
         if (y + kPrefetchRows < y1) {
             Prefetch(work + kPrefetchRows * stride, span);
             if (!bErase)
