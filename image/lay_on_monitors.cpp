@@ -6,7 +6,6 @@
 #include "platform/memory.h"
 #include "saver/picture_rect.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -80,12 +79,8 @@ RECT UnionOf(const std::vector<RECT>& areas)
     if (areas.empty())
         return {0, 0, 0, 0};
     RECT all = areas.front();
-    for (const RECT& a : areas) {
-        all.left = std::min(all.left, a.left);
-        all.top = std::min(all.top, a.top);
-        all.right = std::max(all.right, a.right);
-        all.bottom = std::max(all.bottom, a.bottom);
-    }
+    for (const RECT& a : areas)
+        all = fw::Union(all, a);
     return all;
 }
 
