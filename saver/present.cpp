@@ -1,7 +1,8 @@
 // Puts the work buffer on the screen, the same frame into every area of the window, centred at
 // the size the FitMode setting gives the picture there (saver/picture_rect.h) and cut off where
-// it is larger than the area; a frame of pictures laid on the monitors goes over them all. Only what changed since the last presentation is drawn; the
-// paint handler asks for all of it. A window without a picture shows why in each area instead,
+// it is larger than the area; a frame of pictures laid on the monitors goes over them all, as
+// it is. Only what changed since the last presentation is drawn; the paint handler asks for all
+// of it. A window without a picture shows why in each area instead,
 // and what to do about it.
 #include "saver_wnd.h"
 

@@ -84,7 +84,7 @@ protected:
         wnd.ShowWork();
     }
 
-    std::vector<int> Shown(const CSaverWnd& wnd, const std::vector<RECT>& monitors)
+    static std::vector<int> Shown(const CSaverWnd& wnd, const std::vector<RECT>& monitors)
     {
         std::vector<int> shown;
         for (const RECT& m : monitors)
@@ -121,6 +121,7 @@ TEST_F(EachMonitorTest, EveryPickShowsDistinctPicturesAndEachOnceARound)
                 << "pick " << pick;
             order.insert(order.end(), shown.begin(), shown.end());
         }
+        EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0) << "a monitor without one";
         for (size_t round = 0; (round + 1) * c.pictures <= order.size(); ++round) {
             const auto from = order.begin() + (std::ptrdiff_t)(round * c.pictures);
             EXPECT_EQ(std::set<int>(from, from + c.pictures).size(), (size_t)c.pictures)
