@@ -27,7 +27,8 @@ struct FolderState {
     bool looked = false;       // the run's first picture has been looked for
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
     size_t count = 1;          // the pictures each read gives, one a monitor
-    // The pictures this read has read; before its first, the one read last.
+    // The pictures this read has read; before its first, those of the read before, on the
+    // screen now.
     std::vector<ShownPicture> shown;
     bool readStarts = false;   // the next picture read is the read's first
     bool gaveNothing = false;  // the last read found no picture it could give
@@ -156,7 +157,7 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why, bool
                               }),
                rest.end());
     // A round that starts within a read keeps the read's pictures out of the read's other
-    // places; one that starts with a read keeps the picture read last out of them.
+    // places; one that starts with a read keeps those on the screen out of its first ones.
     const bool withinRead = !s.given.empty();
     const std::vector<std::string> away = withinRead ? s.given : ShownPaths(s);
     const size_t front = withinRead ? s.count - s.given.size() : s.count;
