@@ -25,11 +25,12 @@ CPlaneRect* NewRect(int x0, int y0, int x1, int y1, int edgeY0, int edgeY1, int 
 }
 
 // Grid cell (i, j) of an a x b grid.
-CPlaneRect* NewGridRect(int i, int j, int a, int b, int width, int height, int nChannel)
+CPlaneRect* NewGridRect(int i, int j, int a, int b, const BufferRect& part, int nChannel)
 {
-    return NewRect(GridLine(i, width, a), GridLine(j, height, b), GridLine(i + 1, width, a),
-                   GridLine(j + 1, height, b), kUnscanned, kUnscanned, kUnscanned, kUnscanned,
-                   nChannel);
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    return NewRect(part.x0 + GridLine(i, w, a), part.y0 + GridLine(j, h, b),
+                   part.x0 + GridLine(i + 1, w, a), part.y0 + GridLine(j + 1, h, b), kUnscanned,
+                   kUnscanned, kUnscanned, kUnscanned, nChannel);
 }
 
 void ScanEdge(CSaverWnd& wnd, const PlaneBounds& r, TileEdge which, int& edge)
@@ -83,26 +84,29 @@ void CutRect(CPlaneRectStack& stack, const PlaneBounds& r)
 }  // namespace
 
 // Red is pushed so that it starts at the top right, green at the bottom left, blue at the top
-// left. Records left by a stopped run stay in the stacks until the window goes.
+// left, on each picture part in turn. Records left by a stopped run stay in the stacks until the
+// window goes.
 void CSaverWnd::ShowPlanarSquares()
 {
-    const int w = m_nWidth;
-    const int h = m_nHeight;
+    const std::vector<BufferRect> parts = PictureParts();
     int a = DrawGridCount();
     int b = DrawGridCount();
     for (int i = 0; i < a; ++i)
         for (int j = 0; j < b; ++j)
-            m_stackRed.Push(NewGridRect(i, j, a, b, w, h, 0));
+            for (const BufferRect& part : parts)
+                m_stackRed.Push(NewGridRect(i, j, a, b, part, 0));
     a = DrawGridCount();
     b = DrawGridCount();
     for (int i = a - 1; i >= 0; --i)
         for (int j = b - 1; j >= 0; --j)
-            m_stackGreen.Push(NewGridRect(i, j, a, b, w, h, 1));
+            for (const BufferRect& part : parts)
+                m_stackGreen.Push(NewGridRect(i, j, a, b, part, 1));
     a = DrawGridCount();
     b = DrawGridCount();
     for (int i = a - 1; i >= 0; --i)
         for (int j = 0; j < b; ++j)
-            m_stackBlue.Push(NewGridRect(i, j, a, b, w, h, 2));
+            for (const BufferRect& part : parts)
+                m_stackBlue.Push(NewGridRect(i, j, a, b, part, 2));
 
     // The counter counts cycles of three steps, the last one (all three idle) included.
     int counter = 0;

@@ -66,13 +66,18 @@ void CutTile(const TileRect& t)
 
 void CSaverWnd::ShowSquares(BOOL bErase)
 {
+    // The grid over each picture part, cell by cell in turn, so every monitor moves on at once.
+    const std::vector<BufferRect> parts = PictureParts();
     const int cols = DrawGridCount();
     const int rows = DrawGridCount();
     for (int g = 0; g < cols; ++g)
         for (int l = 0; l < rows; ++l)
-            PushTile(GridLine(g, m_nWidth, cols), GridLine(l, m_nHeight, rows),
-                     GridLine(g + 1, m_nWidth, cols), GridLine(l + 1, m_nHeight, rows),
-                     kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+            for (const BufferRect& p : parts) {
+                const int w = p.x1 - p.x0, h = p.y1 - p.y0;
+                PushTile(p.x0 + GridLine(g, w, cols), p.y0 + GridLine(l, h, rows),
+                         p.x0 + GridLine(g + 1, w, cols), p.y0 + GridLine(l + 1, h, rows),
+                         kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+            }
 
     // The counter counts the steps after the first.
     if (SquaresStep(bErase)) {

@@ -3,6 +3,7 @@
 // constructor calls, only starts the read; the show takes its result once it has ended, and
 // until then the window answers its messages: it shows black, and input ends the run at once,
 // however long the read takes. A folder's next picture is read while the current one is shown.
+#include "image/lay_on_monitors.h"
 #include "image/picture_folder.h"
 #include "image/picture_load.h"
 #include "platform/folder.h"
@@ -22,7 +23,9 @@ void CSaverWnd::LoadGif()
     m_bFolderNamed = fw::IsFolder(m_strGifName);
     if (m_bFolderNamed) {
         m_pFolder = std::make_unique<PictureFolder>(m_strGifName);
-        m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
+        // Pictures for each monitor wait for the window, which knows its monitors.
+        if (m_nMultiMonitor != 1)
+            m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
     } else {
         m_pFolder.reset();
         m_pLoad = std::make_unique<PictureLoad>(m_strGifName);
@@ -53,17 +56,33 @@ void CSaverWnd::FinishLoadGif()
     m_strLoadError = picture.error;
     m_pBlackWork = m_pWork;
     m_bPictureDrawn = false;
+    m_laidParts = std::move(picture.parts);
     PlacePicture();
 }
 
+std::unique_ptr<PictureLoad> CSaverWnd::ReadFromFolder()
+{
+    const std::vector<RECT> areas = PresentAreas();
+    if (m_nMultiMonitor != 1 || areas.size() < 2)
+        return m_pFolder->ReadNext((unsigned)SaverRand());
+    const FitMode mode = FitModeFromSetting(m_nFitMode);
+    return m_pFolder->ReadNext((unsigned)SaverRand(), areas.size(),
+                               [areas, mode](std::vector<LoadedPicture>& pictures) {
+                                   return LayOnMonitors(pictures, areas, mode);
+                               });
+}
+
+// A folder read held back for the window (no picture, no message yet) starts here.
 void CSaverWnd::WaitForPicture()
 {
+    if (m_pFolder && !m_pLoad && !m_pWork && m_strLoadError.empty())
+        m_pLoad = ReadFromFolder();
     while (m_pLoad && !m_pLoad->Done() && !m_bStop)
         WaitAndPump(kReadWaitMs);
     if (m_pLoad && m_pLoad->Done())
         FinishLoadGif();
     if (m_pFolder && !m_pLoad)
-        m_pLoad = m_pFolder->ReadNext((unsigned)SaverRand());
+        m_pLoad = ReadFromFolder();
 }
 
 void CSaverWnd::NextPicture()

@@ -7,21 +7,30 @@
 #include "platform/folder.h"
 #include "platform/system.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <utility>
+
+struct ShownPicture {
+    std::string path;
+    std::string identity;   // what any other name of it shares
+};
 
 struct FolderState {
     std::string folder;
     PictureWalk walk;          // the listing of the round to come
     ShowOrder order;           // the rest of the round, in this run
     FolderRound round;         // what the round has shown, over all runs
-    std::string given;         // the picture last given, counted shown as the next read starts
+    std::vector<std::string> given;   // given last; counted shown as the next read starts
     bool looked = false;       // the run's first picture has been looked for
     bool firstRound = false;   // ... and found: the round it opens is still to be listed
-    std::string shown;         // the last picture read
-    std::string shownIdentity; // ... and what any other name of it shares
+    size_t count = 1;          // the pictures each read gives, one a monitor
+    // The pictures this read has read; before its first, those of the read before, on the
+    // screen now.
+    std::vector<ShownPicture> shown;
+    bool readStarts = false;   // the next picture read is the read's first
     bool gaveNothing = false;  // the last read found no picture it could give
     DWORD endedAt = 0;         // ... when it ended
     std::string why;           // ... and why
@@ -44,24 +53,43 @@ LoadedPicture Failed(const std::string& why)
 
 void SetShown(FolderState& s, const std::string& path)
 {
-    s.shown = path;
-    s.shownIdentity = fw::FileIdentity(path);
+    if (s.readStarts)
+        s.shown.clear();
+    s.readStarts = false;
+    s.shown.push_back({path, fw::FileIdentity(path)});
 }
 
-// Whether the path is the picture read last, by whichever name it was reached.
+// Whether the path is one of those shown (above), by whichever name it was reached.
 bool IsShown(const FolderState& s, const std::string& path)
 {
-    return path == s.shown ||
-           (!s.shownIdentity.empty() && fw::FileIdentity(path) == s.shownIdentity);
+    std::string identity;   // asked once, and only when a picture shown has one
+    for (const ShownPicture& shown : s.shown) {
+        if (path == shown.path)
+            return true;
+        if (!shown.identity.empty() && identity.empty())
+            identity = fw::FileIdentity(path);
+        if (!shown.identity.empty() && identity == shown.identity)
+            return true;
+    }
+    return false;
 }
 
-// The picture taken for showing is counted shown once the read after it starts, that is as it
-// is shown; the round is kept at once.
+std::vector<std::string> ShownPaths(const FolderState& s)
+{
+    std::vector<std::string> paths;
+    for (const ShownPicture& shown : s.shown)
+        paths.push_back(shown.path);
+    return paths;
+}
+
+// The pictures taken for showing are counted shown once the read after them starts, that is as
+// they are shown; the round is kept at once.
 void CountGivenShown(FolderState& s)
 {
     if (s.given.empty())
         return;
-    s.round.MarkShown(s.given);
+    for (const std::string& path : s.given)
+        s.round.MarkShown(path);
     s.round.Save();
     s.given.clear();
 }
@@ -121,10 +149,24 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why, bool
     }
     s.round.KeepOnly(pictures);   // what is kept stays the size of the folder
     std::vector<std::string> rest = s.round.Unshown(pictures);
+    // Those this read gave already are not counted yet; in a new round they belong to the old.
+    rest.erase(std::remove_if(rest.begin(), rest.end(),
+                              [&s](const std::string& p) {
+                                  return std::find(s.given.begin(), s.given.end(), p) !=
+                                         s.given.end();
+                              }),
+               rest.end());
+    // A round that starts within a read keeps the read's pictures out of the read's other
+    // places; one that starts with a read keeps those on the screen out of its first ones.
+    const bool withinRead = !s.given.empty();
+    const std::vector<std::string> away = withinRead ? s.given : ShownPaths(s);
+    const size_t front = withinRead ? s.count - s.given.size() : s.count;
     whole = rest.empty();
-    if (whole)
+    if (whole) {
         s.round.StartNew();
-    s.order.NewRound(whole ? std::move(pictures) : std::move(rest), s.shown, random);
+        s.given.clear();
+    }
+    s.order.NewRound(whole ? std::move(pictures) : std::move(rest), away, front, random);
     s.round.Save();
     return true;
 }
@@ -133,7 +175,6 @@ bool StartRound(FolderState& s, std::minstd_rand& random, std::string& why, bool
 // A picture that cannot be read is passed over for the rest of the round.
 LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
 {
-    CountGivenShown(s);
     if (!s.looked) {
         s.looked = true;
         if (std::optional<std::string> first = FirstPicture(s, random)) {
@@ -141,7 +182,7 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
             SetShown(s, *first);
             s.firstRound = true;
             if (picture.image) {
-                s.given = *first;
+                s.given.push_back(*first);
                 return picture;
             }
             s.round.PassOver(*first);
@@ -170,7 +211,7 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
         LoadedPicture picture = LoadPicture(path, s.screen);
         if (picture.image) {
             SetShown(s, path);
-            s.given = path;
+            s.given.push_back(path);
             return picture;
         }
         s.round.PassOver(path);
@@ -178,12 +219,25 @@ LoadedPicture ReadNextPicture(FolderState& s, std::minstd_rand& random)
     }
 }
 
-// A folder that gave nothing is tried again once the pause after that read is over.
-LoadedPicture ReadOrWait(FolderState& s, std::minstd_rand& random)
+// A folder that gave nothing is tried again once the pause after that read is over. Each
+// monitor's picture is read in turn; a read that ends early lays what it has.
+LoadedPicture ReadOrWait(FolderState& s, std::minstd_rand& random, const LayPictures& lay)
 {
     if (s.gaveNothing && fw::TickCount() - s.endedAt < kRetryMs)
         return Failed(s.why);
-    LoadedPicture picture = ReadNextPicture(s, random);
+    CountGivenShown(s);
+    s.readStarts = true;
+    std::vector<LoadedPicture> pictures;
+    while (pictures.size() < s.count) {
+        LoadedPicture picture = ReadNextPicture(s, random);
+        if (!picture.image) {
+            if (pictures.empty())
+                pictures.push_back(std::move(picture));
+            break;
+        }
+        pictures.push_back(std::move(picture));
+    }
+    LoadedPicture picture = lay && pictures[0].image ? lay(pictures) : std::move(pictures[0]);
     s.gaveNothing = !picture.image;
     s.endedAt = fw::TickCount();
     s.why = picture.error;
@@ -197,11 +251,12 @@ PictureFolder::PictureFolder(const std::string& folder) : m_state(std::make_shar
     m_state->folder = folder;
 }
 
-std::unique_ptr<PictureLoad> PictureFolder::ReadNext(unsigned draw)
+std::unique_ptr<PictureLoad> PictureFolder::ReadNext(unsigned draw, size_t count, LayPictures lay)
 {
     m_state->screen = LargestMonitor();   // asked here, on the window's thread
-    return std::make_unique<PictureLoad>([state = m_state, draw] {
+    m_state->count = count < 1 ? 1 : count;
+    return std::make_unique<PictureLoad>([state = m_state, draw, lay = std::move(lay)] {
         std::minstd_rand random(draw);
-        return ReadOrWait(*state, random);
+        return ReadOrWait(*state, random, lay);
     });
 }

@@ -4,10 +4,12 @@
 #pragma once
 #include "image/read_picture.h"
 #include "platform/worker.h"
+#include "saver/dirty_region.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct LoadedPicture {
     std::unique_ptr<unsigned char[]> image;
@@ -15,6 +17,8 @@ struct LoadedPicture {
     int width = 0;
     int height = 0;
     std::string error;
+    // For pictures laid on the monitors (image/lay_on_monitors.h), where each shows.
+    std::vector<BufferRect> parts;
 };
 
 // Reads one picture, on the caller's thread; one too large for the memory within screen.

@@ -20,7 +20,7 @@ void CSaverWnd::PlacePicture()
     if (!m_pImage || !m_pWork)
         return;
     int width = m_nWidth, height = m_nHeight;
-    for (const RECT& area : PresentAreas()) {
+    for (const RECT& area : FrameAreas()) {
         const RECT place = PictureRect(area, m_nWidth, m_nHeight, FitModeFromSetting(m_nFitMode));
         // One scale for both sides: the area that gives the widest gives the tallest.
         width = std::max(width, int(place.right - place.left));

@@ -10,6 +10,10 @@ public:
     // A new round of the pictures. shown is the picture shown last; it does not come first.
     void NewRound(std::vector<std::string> pictures, const std::string& shown,
                   std::minstd_rand& random);
+    // The same for pictures shown on several monitors: none of them comes among the first
+    // front, as far as the others allow.
+    void NewRound(std::vector<std::string> pictures, const std::vector<std::string>& shown,
+                  size_t front, std::minstd_rand& random);
     bool Finished() const { return m_next >= m_order.size(); }
     // The next picture of the round; only while not finished.
     const std::string& Next() { return m_order[m_next++]; }

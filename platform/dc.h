@@ -42,6 +42,13 @@ inline RECT Intersection(const RECT& a, const RECT& b)
             std::min(a.bottom, b.bottom)};
 }
 
+// The smallest rectangle holding both.
+inline RECT Union(const RECT& a, const RECT& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 // Part of a bottom-up bitmap: columns x to x + width, and rows y to y + height counted from the
 // bottom row, as StretchDIBits counts them.
 struct DibRect {

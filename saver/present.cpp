@@ -1,11 +1,13 @@
 // Puts the work buffer on the screen, the same frame into every area of the window, centred at
 // the size the FitMode setting gives the picture there (saver/picture_rect.h) and cut off where
-// it is larger than the area. Only what changed since the last presentation is drawn; the
-// paint handler asks for all of it. A window without a picture shows why in each area instead,
+// it is larger than the area; a frame of pictures laid on the monitors goes over them all, as
+// it is. Only what changed since the last presentation is drawn; the paint handler asks for all
+// of it. A window without a picture shows why in each area instead,
 // and what to do about it.
 #include "saver_wnd.h"
 
 #include "picture_rect.h"
+#include "image/lay_on_monitors.h"
 #include "platform/monitors.h"
 #include "platform/picture_places.h"
 
@@ -66,6 +68,20 @@ std::vector<RECT> CSaverWnd::PresentAreas() const
     return fw::PresentAreasOf(m_hWnd);
 }
 
+std::vector<RECT> CSaverWnd::FrameAreas() const
+{
+    if (!m_laidParts.empty())
+        return {UnionOf(PresentAreas())};
+    return PresentAreas();
+}
+
+std::vector<BufferRect> CSaverWnd::PictureParts() const
+{
+    if (!m_laidParts.empty())
+        return m_laidParts;
+    return {{0, 0, m_nWidth, m_nHeight}};
+}
+
 void CSaverWnd::PresentBuffer(HDC hdc)
 {
     if (hdc == nullptr)
@@ -90,7 +106,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     const bool black = m_pWork == m_pBlackWork && !m_changed.AnyWritten();
     const bool newPlace = m_bNewPlace;
     m_bNewPlace = false;
-    for (const RECT& area : PresentAreas()) {
+    for (const RECT& area : FrameAreas()) {
         if (newPlace)
             fw::FillBlack(hdc, area);
         const RECT dest =

@@ -57,6 +57,10 @@ public:
     // The parts of the client area that each show the whole picture: each monitor of a window
     // that is the whole desk, else the client area.
     virtual std::vector<RECT> PresentAreas() const;
+    // Where the frame goes: each of PresentAreas, or their union for pictures laid on them.
+    std::vector<RECT> FrameAreas() const;
+    // The parts of the buffers that hold a picture: the whole, or each monitor's laid picture.
+    std::vector<BufferRect> PictureParts() const;
     void ShowWork();
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
@@ -137,10 +141,14 @@ private:
     // A preview whose host window is gone (its program ended without destroying its children)
     // has nothing to draw on: it ends as if closed. Looked at now and then from the pumps.
     void EndIfHostGone();
+    // Starts the read of the folder's next picture, or with MultiMonitor 1 of the next one for
+    // each area.
+    std::unique_ptr<PictureLoad> ReadFromFolder();
 
     std::unique_ptr<PictureFolder> m_pFolder;   // the folder of pictures named, if one is
     bool m_bFolderNamed = false;                // ... and still when it has no picture left
     std::unique_ptr<PictureLoad> m_pLoad;       // a load started and not yet taken
+    std::vector<BufferRect> m_laidParts;        // each monitor's picture, when they are laid
     bool m_bPictureDrawn = false;               // a style has drawn the picture in place
     HWND m_hHost = nullptr;                     // the preview's parent
     DWORD m_nHostLookTick = 0;                  // when EndIfHostGone last looked

@@ -1,10 +1,9 @@
 #include "monitors.h"
 
+#include "dc.h"
 #include "wnd.h"
 
 #include "test_hooks.h"
-
-#include <algorithm>
 
 namespace fw {
 
@@ -14,12 +13,8 @@ RECT VirtualScreenRect()
     if (monitors.empty())
         return {0, 0, 0, 0};
     RECT all = monitors.front();
-    for (const RECT& m : monitors) {
-        all.left = std::min(all.left, m.left);
-        all.top = std::min(all.top, m.top);
-        all.right = std::max(all.right, m.right);
-        all.bottom = std::max(all.bottom, m.bottom);
-    }
+    for (const RECT& m : monitors)
+        all = Union(all, m);
     return all;
 }
 

@@ -2,7 +2,7 @@
 # Two monitors side by side (Xephyr with Xinerama inside an Xvfb of its own, and a Wine prefix
 # whose server runs on that display), the first the taller and then the second: the full-screen
 # window covers both, each shows the sample exactly centred on black, and a movement on the
-# second one ends the run.
+# second one ends the run; with MultiMonitor 1 and a folder, each shows a picture of its own.
 source "$(dirname "$0")/lib.sh"
 work=$SHOTS/monitors
 mkdir -p "$work"
@@ -96,7 +96,10 @@ run_layout() {
   driver move-pointer $((w1 + 500)) 400
   wait_line "$log" '^exit ' 60 | grep -q '^exit 0 ' || fail "exit: $(grep '^exit' "$log")"
   wait "$WATCH_PID" 2>/dev/null
-  [ "${5:-}" = message ] && message_grows_with_the_monitor "$w1" "$h1" "$w2" "$h2"
+  case ${5:-} in
+    message) message_grows_with_the_monitor "$w1" "$h1" "$w2" "$h2" ;;
+    each) each_monitor_its_own_picture "$w1" "$h1" "$w2" "$h2" ;;
+  esac
   reg_reset
   cleanup
 }
@@ -126,7 +129,40 @@ message_grows_with_the_monitor() {
   wait "$WATCH_PID" 2>/dev/null
 }
 
+# MultiMonitor 1 and a folder of two pictures: each monitor shows one of them, the other monitor
+# the other, exactly centred on black.
+each_monitor_its_own_picture() {
+  local w1=$1 h1=$2 w2=$3 h2=$4 log=$work/each.log folder=$WINEPREFIX/drive_c/pictures p
+  note "MultiMonitor 1: each monitor its own picture of the folder"
+  mkdir -p "$folder"
+  cp "$work/sample.gif" "$folder/a.gif" || fail "cannot copy the sample"
+  convert "$work/sample.gif[0]" -negate "$folder/b.gif" || fail "cannot make a second picture"
+  only_wipe 'C:\pictures'
+  reg_set_dword MultiMonitor 1
+  for p in a b; do
+    convert -size "${w1}x$h1" xc:black "$folder/$p.gif[0]" -gravity center -composite \
+      "$work/$p-first.png"
+    convert -size "${w2}x$h2" xc:black "$folder/$p.gif[0]" -gravity center -composite \
+      "$work/$p-second.png"
+  done
+  watch_start "$log" 60000 /s
+  wait_line "$log" '^focus ' 60 >/dev/null
+  each_its_own() {
+    convert "$1" -crop ${w1}x${h1}+0+0 +repage "$work/first.png"
+    convert "$1" -crop ${w2}x${h2}+${w1}+0 +repage "$work/second.png"
+    { same_picture "$work/a-first.png" 0 "$work/first.png" &&
+        same_picture "$work/b-second.png" 0 "$work/second.png"; } ||
+      { same_picture "$work/b-first.png" 0 "$work/first.png" &&
+          same_picture "$work/a-second.png" 0 "$work/second.png"; }
+  }
+  wait_screen each-monitor 60 each_its_own >/dev/null \
+    || fail "no screenshot shows each monitor its own picture"
+  xdotool key shift
+  wait_line "$log" '^exit 0 ' 60 >/dev/null || fail "the run with a picture each did not end"
+  wait "$WATCH_PID" 2>/dev/null
+}
+
 export WINEPREFIX=$ROOT/build/wine-prefix-monitors
-run_layout 1280 1024 1024 768
+run_layout 1280 1024 1024 768 each
 run_layout 1024 768 1280 1024 message   # the virtual screen is as tall as the second
 echo "ok"
