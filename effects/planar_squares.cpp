@@ -25,12 +25,15 @@ CPlaneRect* NewRect(int x0, int y0, int x1, int y1, int edgeY0, int edgeY1, int 
 }
 
 // Grid cell (i, j) of an a x b grid.
-CPlaneRect* NewGridRect(int i, int j, int a, int b, const BufferRect& part, int nChannel)
+CPlaneRect* NewGridRect(const CSaverWnd& wnd, int i, int j, int a, int b, const BufferRect& part,
+                        int nChannel)
 {
     const int w = part.x1 - part.x0, h = part.y1 - part.y0;
-    return NewRect(part.x0 + GridLine(i, w, a), part.y0 + GridLine(j, h, b),
-                   part.x0 + GridLine(i + 1, w, a), part.y0 + GridLine(j + 1, h, b), kUnscanned,
-                   kUnscanned, kUnscanned, kUnscanned, nChannel);
+    return NewRect(PartGridLine(i, part.x0, w, a, wnd.m_nWidth),
+                   PartGridLine(j, part.y0, h, b, wnd.m_nHeight),
+                   PartGridLine(i + 1, part.x0, w, a, wnd.m_nWidth),
+                   PartGridLine(j + 1, part.y0, h, b, wnd.m_nHeight), kUnscanned, kUnscanned,
+                   kUnscanned, kUnscanned, nChannel);
 }
 
 void ScanEdge(CSaverWnd& wnd, const PlaneBounds& r, TileEdge which, int& edge)
@@ -94,19 +97,19 @@ void CSaverWnd::ShowPlanarSquares()
     for (int i = 0; i < a; ++i)
         for (int j = 0; j < b; ++j)
             for (const BufferRect& part : parts)
-                m_stackRed.Push(NewGridRect(i, j, a, b, part, 0));
+                m_stackRed.Push(NewGridRect(*this, i, j, a, b, part, 0));
     a = DrawGridCount();
     b = DrawGridCount();
     for (int i = a - 1; i >= 0; --i)
         for (int j = b - 1; j >= 0; --j)
             for (const BufferRect& part : parts)
-                m_stackGreen.Push(NewGridRect(i, j, a, b, part, 1));
+                m_stackGreen.Push(NewGridRect(*this, i, j, a, b, part, 1));
     a = DrawGridCount();
     b = DrawGridCount();
     for (int i = a - 1; i >= 0; --i)
         for (int j = 0; j < b; ++j)
             for (const BufferRect& part : parts)
-                m_stackBlue.Push(NewGridRect(i, j, a, b, part, 2));
+                m_stackBlue.Push(NewGridRect(*this, i, j, a, b, part, 2));
 
     // The counter counts cycles of three steps, the last one (all three idle) included.
     int counter = 0;

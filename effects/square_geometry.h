@@ -13,6 +13,16 @@ inline int GridLine(int k, int length, int n)
     return (int)((uint64_t)(unsigned)k * (uint32_t)length / (unsigned)n);
 }
 
+// Grid line k of an n-part grid over a part of the frame from begin, length long. The far line
+// lies one beyond the part, as it lies beyond a whole picture where no pixel is; where the frame
+// goes on (each monitor's picture in one frame) it is the part's last pixel instead, so that no
+// tile reaches into another picture.
+inline int PartGridLine(int k, int begin, int length, int n, int frameEnd)
+{
+    const int line = begin + GridLine(k, length, n);
+    return line == begin + length && line < frameEnd ? line - 1 : line;
+}
+
 // The four edges split a closed rectangle's border so that each border pixel is scanned once.
 // Each edge starts with the pixel named first, visited even when the rest of its range is empty;
 // visit(x, y) gets coordinates widened so that the bound one beyond the last cannot overflow.

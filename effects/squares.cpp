@@ -74,9 +74,11 @@ void CSaverWnd::ShowSquares(BOOL bErase)
         for (int l = 0; l < rows; ++l)
             for (const BufferRect& p : parts) {
                 const int w = p.x1 - p.x0, h = p.y1 - p.y0;
-                PushTile(p.x0 + GridLine(g, w, cols), p.y0 + GridLine(l, h, rows),
-                         p.x0 + GridLine(g + 1, w, cols), p.y0 + GridLine(l + 1, h, rows),
-                         kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+                PushTile(PartGridLine(g, p.x0, w, cols, m_nWidth),
+                         PartGridLine(l, p.y0, h, rows, m_nHeight),
+                         PartGridLine(g + 1, p.x0, w, cols, m_nWidth),
+                         PartGridLine(l + 1, p.y0, h, rows, m_nHeight), kEdgeUnscanned,
+                         kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
             }
 
     // The counter counts the steps after the first.

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,35 +89,52 @@ void PaintRow(CSaverWnd& wnd, int nMode, int y, int left, int right)
     }
 }
 
+// Three chains that cover one part of the frame (the picture, or one monitor's picture when
+// each has its own): the triangle on its bottom side and the two above it.
+void CoverPart(const BufferRect& p, TriangleRec* chains)
+{
+    const int x1 = p.x1 - 1, y1 = p.y1 - 1, half = p.x0 + (p.x1 - p.x0) / 2;
+    chains[0].Set(p.x0, y1, half, p.y0, x1, y1);
+    chains[1].Set(p.x0, p.y0, half, p.y0, p.x0, y1);
+    chains[2].Set(half, p.y0, x1, p.y0, x1, y1);
+}
+
+// Two chains that cover the part the other way: its two halves across the diagonal.
+void CoverPartMirrored(const BufferRect& p, TriangleRec* chains)
+{
+    const int x1 = p.x1 - 1, y1 = p.y1 - 1;
+    chains[0].Set(x1, y1, x1, p.y0, p.x0, y1);
+    chains[1].Set(p.x0, p.y0, x1, p.y0, p.x0, y1);
+}
+
 }  // namespace
 
 void CSaverWnd::ShowTriangles(BOOL bErase)
 {
-    int W = m_nWidth, H = m_nHeight, half = W / 2;
-    TriangleRec chains[3];
-    chains[0].Set(0, H - 1, half, 0, W - 1, H - 1);
-    chains[1].Set(0, 0, half, 0, 0, H - 1);
-    chains[2].Set(half, 0, W - 1, 0, W - 1, H - 1);
-    int nMode = bErase ? kClearMode : kRevealMode;
-    const int modes[3] = {nMode, nMode, nMode};
-    RunChains(*this, chains, modes, 3, 0);
+    const std::vector<BufferRect> parts = PictureParts();
+    std::vector<TriangleRec> chains(parts.size() * 3);
+    for (size_t i = 0; i < parts.size(); ++i)
+        CoverPart(parts[i], &chains[i * 3]);
+    const std::vector<int> modes(chains.size(), bErase ? kClearMode : kRevealMode);
+    RunChains(*this, chains.data(), modes.data(), (int)chains.size(), 0);
 }
 
 void CSaverWnd::ShowPlanarTriangles()
 {
-    int W = m_nWidth, H = m_nHeight, half = W / 2;
-    TriangleRec chains[8];
-    chains[0].Set(0, H - 1, half, 0, W - 1, H - 1);
-    chains[1].Set(0, 0, half, 0, 0, H - 1);
-    chains[2].Set(half, 0, W - 1, 0, W - 1, H - 1);
-    chains[3].Set(W - 1, H - 1, W - 1, 0, 0, H - 1);
-    chains[4].Set(0, 0, W - 1, 0, 0, H - 1);
-    chains[5].Set(0, H - 1, half, 0, W - 1, H - 1);
-    chains[6].Set(0, 0, half, 0, 0, H - 1);
-    chains[7].Set(half, 0, W - 1, 0, W - 1, H - 1);
-    // Red, red, red, green, green, blue, blue, blue; only the blue steps decide the end.
-    const int modes[8] = {0, 0, 0, 1, 1, 2, 2, 2};
-    RunChains(*this, chains, modes, 8, 5);
+    // Red, red, red, green, green, blue, blue, blue, each colour's chains of every part
+    // together; only the blue steps decide the end.
+    const std::vector<BufferRect> parts = PictureParts();
+    const size_t n = parts.size();
+    std::vector<TriangleRec> chains(n * 8);
+    std::vector<int> modes(n * 8, 2);
+    for (size_t i = 0; i < n; ++i) {
+        CoverPart(parts[i], &chains[i * 3]);
+        CoverPartMirrored(parts[i], &chains[n * 3 + i * 2]);
+        CoverPart(parts[i], &chains[n * 5 + i * 3]);
+    }
+    std::fill(modes.begin(), modes.begin() + n * 3, 0);
+    std::fill(modes.begin() + n * 3, modes.begin() + n * 5, 1);
+    RunChains(*this, chains.data(), modes.data(), (int)chains.size(), (int)n * 5);
 }
 
 BOOL CSaverWnd::SplitTriangle(TriangleRec& t, TriangleRec& out, int nMode)

@@ -281,4 +281,35 @@ TEST_F(EachMonitorTest, WipeSweepsEveryMonitorAtOnce)
     wnd->DestroyWindow();
 }
 
+// Each style but Tessell draws and erases each monitor's picture as it would one picture alone,
+// so it writes nothing of the frame that lies on no monitor.
+TEST_F(EachMonitorTest, NoStyleButTessellWritesOffTheMonitors)
+{
+    UseFolder(6, 1);
+    Store("FitMode", 2);
+    CFullScreenSaverWnd* wnd = StartFullScreen(kTwo);
+    wnd->m_nDelay = 0;
+    ASSERT_EQ(wnd->m_nWidth, 112);
+    ASSERT_EQ(wnd->m_nHeight, 48);
+    // Below the second monitor: x 64 to 111 of the lowest 8 rows, which come first (bottom-up).
+    const auto offMonitors = [wnd](int y) { return wnd->m_pWork + ((size_t)y * 112 + 64) * 3; };
+    const size_t bytes = (size_t)112 * 48 * 3, offBytes = 48 * 3;
+    for (int row = 0; row < kStyleCount; ++row) {
+        if (kStyleRuns[row].message == WM_SHOW_TESSELL)
+            continue;
+        SCOPED_TRACE(kStyles[row].value);
+        if (kStyles[row].erases)
+            std::memcpy(wnd->m_pWork, wnd->m_pImage, bytes);
+        else
+            wnd->ClearWork();
+        for (int y = 0; y < 8; ++y)
+            std::memset(offMonitors(y), 0x5A, offBytes);
+        kStyleRuns[row].run(*wnd);
+        for (int y = 0; y < 8; ++y)
+            EXPECT_EQ(std::count(offMonitors(y), offMonitors(y) + offBytes, 0x5A), (long)offBytes)
+                << "row " << y;
+    }
+    wnd->DestroyWindow();
+}
+
 }  // namespace
