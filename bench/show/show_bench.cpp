@@ -141,6 +141,25 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
         presentations ? drawn / presentations / ((double)kWidth * kHeight) : 0;
 }
 
+// One Tessell pass on the busy picture at block width range(0), with that pass's threshold: which
+// passes hold a whole run.
+void BM_TessellPass(benchmark::State& state)
+{
+    Show show(kWidth, 6);
+    CSaverWnd& w = *show.wnd;
+    int threshold = 20;
+    for (int b = kWidth; b > state.range(0); b /= 2)
+        --threshold;
+    for (auto _ : state) {
+        w.m_nBlockSize = (int)state.range(0);
+        w.m_nThreshold = (uint8_t)threshold;
+        w.TessellPass();
+    }
+    state.counters["memory_copies"] = benchmark::Counter(
+        MemoryCopySeconds(), benchmark::Counter::kIsIterationInvariantRate |
+                                 benchmark::Counter::kInvert);
+}
+
 // A whole presentation, as the paint handler makes; range(0) is the picture's width.
 void BM_PresentWhole(benchmark::State& state)
 {
@@ -190,6 +209,13 @@ BENCHMARK_CAPTURE(RunStyle, EraseSquares, [](CSaverWnd& w) { w.ShowSquares(TRUE)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunStyle, EraseTriangles, [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TessellPass)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int block = kWidth; block > 1; block /= 2)   // the passes of a run
+            b->Arg(block);
+    })
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWhole)->Arg(kWidth)->Arg(kWidth - 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 
