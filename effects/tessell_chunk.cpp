@@ -115,6 +115,9 @@ void CopyShort(unsigned char* out, const unsigned char* from, size_t n)
 // is read back from the cache.
 constexpr size_t kCachedFrame = size_t(8) << 20;
 
+// Blocks up to this wide are painted a whole row at a time where runs are short.
+constexpr int64_t kPaintedWhole = 32;
+
 // Copies n bytes to the frame at out: its whole cache lines past the cache, the lines it shares
 // with the next chunk or row through it.
 void StreamOut(unsigned char* out, const unsigned char* from, size_t n)
@@ -186,7 +189,10 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::Blo
         const size_t pixels = (size_t)(std::min<int64_t>(x + f.block, f.width) - x);
         fw::FillBlock(row + j * blockBytes, pixels, l.Colour(i, j));
     };
-    const int n = i == 0 ? -1 : Changed(l, i, chunk.columns, words, guessed);
+    // Rows of narrow blocks are painted whole faster than their changed blocks are found.
+    const int n = i == 0 || (guessed && f.block <= kPaintedWhole)
+                      ? -1
+                      : Changed(l, i, chunk.columns, words, guessed);
     if (n < 0 && guessed) {
         fw::PaintBlocks(pattern, &l.Colour(i, 0), (int)(right - left), row);
     } else if (n < 0) {
