@@ -82,7 +82,12 @@ void PaintBlocks(const BlockPattern& pattern, const uint32_t* colours, int pixel
             return;
     }
     const size_t blockBytes = (size_t)pattern.block * 3;
-    int j = level >= Vectors::kAvx2 ? PaintWideAvx2(colours, count - 1, blockBytes, out) : 0;
+    const size_t lastBytes = bytes - (size_t)(count - 1) * blockBytes;
+    int j = 0;
+    if (level >= Vectors::kAvx2) {
+        const int wide = lastBytes > 32 ? count : count - 1;   // a short last block is filled
+        j = PaintWideAvx2(colours, wide, blockBytes, wide == count ? lastBytes : blockBytes, out);
+    }
     for (; j < count; ++j) {
         const size_t left = (size_t)j * blockBytes;
         // Alone where a fill's excess would pass the row's end.
@@ -93,7 +98,9 @@ void PaintBlocks(const BlockPattern& pattern, const uint32_t* colours, int pixel
 
 void FillBlock(unsigned char* out, size_t pixels, uint32_t colour)
 {
-    Fill(out, pixels, colour, true);
+    const size_t bytes = pixels * 3;
+    if (VectorLevel() < Vectors::kAvx2 || PaintWideAvx2(&colour, 1, bytes, bytes, out) == 0)
+        Fill(out, pixels, colour, true);
 }
 
 }  // namespace fw

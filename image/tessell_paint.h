@@ -45,7 +45,9 @@ size_t PaintNarrowSsse3(const BlockPattern& pattern, const uint32_t* colours, in
 // As many 32-byte pairs of windows as fit, and where they ended.
 Windows PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, int count,
                         unsigned char* out, size_t bytes);
-// Whole blocks of more than 32 bytes each: how many it painted.
-int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, unsigned char* out);
+// Blocks of more than 32 bytes each, the last one lastBytes long: how many it painted (all, or
+// none).
+int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, size_t lastBytes,
+                  unsigned char* out);
 
 }  // namespace fw

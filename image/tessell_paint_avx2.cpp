@@ -32,9 +32,10 @@ Windows PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, in
 // A block's bytes repeat every 3: three registers hold 96 of them, from its start. Stores 32
 // apart, the last one ending at the block's end (a third register's bytes, since 3 divides the
 // block's bytes and 64 = 1 mod 3): nothing written past the block.
-int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, unsigned char* out)
+int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, size_t lastBytes,
+                  unsigned char* out)
 {
-    if (blockBytes <= 32)
+    if (blockBytes <= 32 || lastBytes <= 32)
         return 0;
     const __m256i from0 = _mm256_setr_epi8(0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
                                            0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1);
@@ -42,8 +43,8 @@ int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, unsign
                                             1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0);
     const __m256i from64 = _mm256_setr_epi8(1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2,
                                             0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2);
-    const size_t n = blockBytes;
-    for (int j = 0; j < blocks; ++j, out += n) {
+    for (int j = 0; j < blocks; ++j, out += blockBytes) {
+        const size_t n = j == blocks - 1 ? lastBytes : blockBytes;
         const __m256i c = _mm256_set1_epi32((int)colours[j]);
         const __m256i r0 = _mm256_shuffle_epi8(c, from0);
         const __m256i r1 = _mm256_shuffle_epi8(c, from32);
@@ -74,7 +75,7 @@ Windows PaintNarrowAvx2(const BlockPattern&, const uint32_t*, int, unsigned char
     return {0, 0, 0};
 }
 
-int PaintWideAvx2(const uint32_t*, int, size_t, unsigned char*)
+int PaintWideAvx2(const uint32_t*, int, size_t, size_t, unsigned char*)
 {
     return 0;
 }

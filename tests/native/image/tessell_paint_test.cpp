@@ -63,14 +63,17 @@ TEST(TessellPaintTest, EveryPathPaintsTheDefinedRowAndNothingBeyond)
 
 TEST(TessellPaintTest, OneBlockIsFilledToItsEndAndNoFurther)
 {
-    for (size_t pixels = 1; pixels <= 40; ++pixels) {
-        std::vector<unsigned char> out(pixels * 3 + 1, kGuard);
-        fw::FillBlock(out.data(), pixels, 0x010203u);
-        for (size_t i = 0; i < pixels * 3; i += 3)
-            ASSERT_EQ((std::vector<int>{out[i], out[i + 1], out[i + 2]}),
-                      (std::vector<int>{3, 2, 1}))
-                << pixels << " pixels, byte " << i;
-        EXPECT_EQ(out[pixels * 3], kGuard) << pixels << " pixels";
+    for (const VectorPath& path : VectorPaths()) {
+        VectorLimit limit(path.level);
+        for (size_t pixels = 1; pixels <= 70; ++pixels) {
+            std::vector<unsigned char> out(pixels * 3 + 1, kGuard);
+            fw::FillBlock(out.data(), pixels, 0x010203u);
+            for (size_t i = 0; i < pixels * 3; i += 3)
+                ASSERT_EQ((std::vector<int>{out[i], out[i + 1], out[i + 2]}),
+                          (std::vector<int>{3, 2, 1}))
+                    << path.name << ", " << pixels << " pixels, byte " << i;
+            EXPECT_EQ(out[pixels * 3], kGuard) << path.name << ", " << pixels << " pixels";
+        }
     }
 }
 
