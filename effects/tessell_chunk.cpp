@@ -75,6 +75,14 @@ void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
         const int y = chunk.firstRow + i;
         const unsigned char* p = f.image + (size_t)y * rowBytes + (size_t)chunk.firstColumn * step;
         uint32_t* out = &l.Sample(i, 0);
+        // The lines of the samples some rows ahead: a row of a chunk is short, and the next
+        // one far, too far for the processor to foresee.
+        if (y + kPrefetchRows < f.height) {
+            const unsigned char* ahead = p + kPrefetchRows * rowBytes;
+            const size_t span = (size_t)(chunk.columns - 1) * step, apart = std::max<size_t>(step, 64);
+            for (size_t k = 0; k <= span; k += apart)
+                _mm_prefetch((const char*)(ahead + k), _MM_HINT_T0);
+        }
         if (y == f.height - 1) {
             for (int j = 0; j < chunk.columns; ++j, p += step)
                 out[j] = PixelColour(p);
@@ -242,8 +250,20 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     unsigned char* out = f.work + (size_t)chunk.firstRow * rowBytes +
                          (size_t)(chunk.firstColumn * f.block) * 3;
     const fw::BlockPattern pattern((int)f.block);
-    for (int i = 0; i < chunk.rows; ++i, out += rowBytes)
+    // A frame past the cache: the lines that each row shares with the chunks beside it are
+    // written through the cache, so they are asked for some rows ahead.
+    const bool streamed = guessed && (size_t)f.width * f.height * 3 > kCachedFrame;
+    const int64_t left = chunk.firstColumn * f.block;
+    const size_t lastByte =
+        (size_t)(std::min<int64_t>(f.width, left + chunk.columns * f.block) - left) * 3 - 1;
+    for (int i = 0; i < chunk.rows; ++i, out += rowBytes) {
+        if (streamed && i + kPrefetchRows < chunk.rows) {
+            const unsigned char* ahead = out + kPrefetchRows * rowBytes;
+            _mm_prefetch((const char*)ahead, _MM_HINT_T0);
+            _mm_prefetch((const char*)(ahead + lastByte), _MM_HINT_T0);
+        }
         PaintRow(f, chunk, l, pattern, i, words, guessed, out);
+    }
     _mm_sfence();   // the streamed lines are in memory before anything else reads them
 }
 

@@ -27,7 +27,7 @@ const size_t kBytes = (size_t)kWidth * kHeight * 3;
 // so that the styles that follow colour borders have work of a realistic size. A noise of 64
 // levels (grain 6 bits) gives Tessell runs of a row or two, as a detailed photograph does.
 struct Show {
-    explicit Show(int width = kWidth, int grain = 3)
+    explicit Show(int width = kWidth, int grain = 3, int height = kHeight)
     {
         fw::headless::Reset();
         app.SetRegistryKey(kRegistryKey);
@@ -36,13 +36,13 @@ struct Show {
         wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr);
         fw::headless::State().queue.clear();
         fw::headless::State().keepDibBits = false;
-        const size_t bytes = (size_t)width * kHeight * 3;
+        const size_t bytes = (size_t)width * height * 3;
         delete[] wnd->m_pImage;
         delete[] wnd->m_pWork;
         wnd->m_pImage = new unsigned char[bytes];
         wnd->m_pWork = new unsigned char[bytes];
         wnd->m_nWidth = width;
-        wnd->m_nHeight = kHeight;
+        wnd->m_nHeight = height;
         uint32_t noise = 1;
         for (size_t i = 0; i < bytes; ++i) {
             noise = noise * 1664525u + 1013904223u;
@@ -142,22 +142,24 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
 }
 
 // One Tessell pass on the busy picture at block width range(0), with that pass's threshold: which
-// passes hold a whole run.
+// passes hold a whole run. range(1) and range(2) are the picture's size.
 void BM_TessellPass(benchmark::State& state)
 {
-    Show show(kWidth, 6);
+    const int width = (int)state.range(1), height = (int)state.range(2);
+    Show show(width, 6, height);
     CSaverWnd& w = *show.wnd;
     int threshold = 20;
-    for (int b = kWidth; b > state.range(0); b /= 2)
+    for (int b = width; b > state.range(0); b /= 2)
         --threshold;
     for (auto _ : state) {
         w.m_nBlockSize = (int)state.range(0);
         w.m_nThreshold = (uint8_t)threshold;
         w.TessellPass();
     }
-    state.counters["memory_copies"] = benchmark::Counter(
-        MemoryCopySeconds(), benchmark::Counter::kIsIterationInvariantRate |
-                                 benchmark::Counter::kInvert);
+    const double frames = (double)width * height * 3 / (double)kBytes;
+    state.counters["memory_copies"] =
+        benchmark::Counter(MemoryCopySeconds() * frames,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // A whole presentation, as the paint handler makes; range(0) is the picture's width.
@@ -212,8 +214,17 @@ BENCHMARK_CAPTURE(RunStyle, EraseTriangles, [](CSaverWnd& w) { w.ShowTriangles(T
 BENCHMARK(BM_TessellPass)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int block = kWidth; block > 1; block /= 2)   // the passes of a run
-            b->Arg(block);
+            b->Args({block, kWidth, kHeight});
     })
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+// A photograph's size, whose block columns are tall: chunks of few columns.
+BENCHMARK(BM_TessellPass)
+    ->Args({2, 6000, 4000})
+    ->Args({5, 6000, 4000})
+    ->Args({23, 6000, 4000})
+    ->Args({187, 6000, 4000})
+    ->Args({1500, 6000, 4000})
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWhole)->Arg(kWidth)->Arg(kWidth - 2)->Unit(benchmark::kMicrosecond);
