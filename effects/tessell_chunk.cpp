@@ -79,8 +79,8 @@ void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
         // one far, too far for the processor to foresee.
         if (y + kPrefetchRows < f.height) {
             const unsigned char* ahead = p + kPrefetchRows * rowBytes;
-            const size_t span = (size_t)(chunk.columns - 1) * step, apart = std::max<size_t>(step, 64);
-            for (size_t k = 0; k <= span; k += apart)
+            const size_t span = (size_t)(chunk.columns - 1) * step;
+            for (size_t k = 0; k <= span; k += std::max<size_t>(step, 64))
                 _mm_prefetch((const char*)(ahead + k), _MM_HINT_T0);
         }
         if (y == f.height - 1) {
@@ -122,6 +122,18 @@ void CopyShort(unsigned char* out, const unsigned char* from, size_t n)
 // are best written past the cache, so that their lines need not be read first. A smaller one
 // is read back from the cache.
 constexpr size_t kCachedFrame = size_t(8) << 20;
+
+bool Streamed(const Frame& f)
+{
+    return (size_t)f.width * f.height * 3 > kCachedFrame;
+}
+
+// The pixels of each of the chunk's rows.
+int64_t RowPixels(const Frame& f, const Chunk& chunk)
+{
+    const int64_t left = chunk.firstColumn * f.block;
+    return std::min<int64_t>(f.width, left + chunk.columns * f.block) - left;
+}
 
 // Blocks up to this wide are painted a whole row at a time where runs are short.
 constexpr int64_t kPaintedWhole = 32;
@@ -189,8 +201,8 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::Blo
               int i, int words, bool guessed, unsigned char* out)
 {
     const int64_t left = chunk.firstColumn * f.block;
-    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
-    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)(right - left) * 3;
+    const int pixels = (int)RowPixels(f, chunk);
+    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)pixels * 3;
     unsigned char* const row = guessed ? g_row : out;
     auto paintBlock = [&](int j) {
         const int64_t x = left + j * f.block;
@@ -202,7 +214,7 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::Blo
                       ? -1
                       : Changed(l, i, chunk.columns, words, guessed);
     if (n < 0 && guessed) {
-        fw::PaintBlocks(pattern, &l.Colour(i, 0), (int)(right - left), row);
+        fw::PaintBlocks(pattern, &l.Colour(i, 0), pixels, row);
     } else if (n < 0) {
         for (int j = 0; j < chunk.columns; ++j)
             paintBlock(j);
@@ -214,7 +226,7 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::Blo
     }
     if (!guessed)
         return;
-    if ((size_t)f.width * f.height * 3 > kCachedFrame)
+    if (Streamed(f))
         StreamOut(out, g_row, bytes);
     else
         std::memcpy(out, g_row, bytes);
@@ -252,10 +264,8 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     const fw::BlockPattern pattern((int)f.block);
     // A frame past the cache: the lines that each row shares with the chunks beside it are
     // written through the cache, so they are asked for some rows ahead.
-    const bool streamed = guessed && (size_t)f.width * f.height * 3 > kCachedFrame;
-    const int64_t left = chunk.firstColumn * f.block;
-    const size_t lastByte =
-        (size_t)(std::min<int64_t>(f.width, left + chunk.columns * f.block) - left) * 3 - 1;
+    const bool streamed = guessed && Streamed(f);
+    const size_t lastByte = (size_t)RowPixels(f, chunk) * 3 - 1;
     for (int i = 0; i < chunk.rows; ++i, out += rowBytes) {
         if (streamed && i + kPrefetchRows < chunk.rows) {
             const unsigned char* ahead = out + kPrefetchRows * rowBytes;
