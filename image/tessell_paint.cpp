@@ -75,7 +75,7 @@ void PaintBlocks(const BlockPattern& pattern, const uint32_t* colours, int pixel
             std::copy(colours, colours + count, four);
         const uint32_t* from = count < 4 ? four : colours;
         const int loaded = std::max(count, 4);
-        Windows at = {0, 0, 0};
+        NarrowAt at = {0, 0, 0};
         if (level >= Vectors::kAvx2)
             at = PaintNarrowAvx2(pattern, from, loaded, out, bytes);
         if (PaintNarrowSsse3(pattern, from, loaded, out, bytes, at) == bytes)

@@ -11,7 +11,7 @@ namespace fw {
 // Which four, and the shuffle, repeat after a few windows of 16; made once for a block width.
 struct BlockPattern {
     static constexpr int kWidest = 10;   // wider blocks are filled one by one
-    static constexpr int kMaxWindows = 2 * 27;
+    static constexpr int kMaxWindows = 2 * 27;   // blocks of 9 pixels
 
     explicit BlockPattern(int block);
 
@@ -34,17 +34,17 @@ void FillBlock(unsigned char* out, size_t pixels, uint32_t colour);
 // painted up to a window: its first byte, its place in the pattern, the first colour of its
 // repeat (no initialisers: the wide files may call no inline function of a shared header). The
 // colours are at least four.
-struct Windows {
+struct NarrowAt {
     size_t byte;
     int window;
     int colour;
 };
 // The rest of the row from `at` on: bytes, or 0 where not built.
 size_t PaintNarrowSsse3(const BlockPattern& pattern, const uint32_t* colours, int count,
-                        unsigned char* out, size_t bytes, Windows at);
+                        unsigned char* out, size_t bytes, NarrowAt at);
 // As many 32-byte pairs of windows as fit, and where they ended.
-Windows PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, int count,
-                        unsigned char* out, size_t bytes);
+NarrowAt PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, int count,
+                         unsigned char* out, size_t bytes);
 // Blocks of more than 32 bytes each, the last one lastBytes long: how many it painted (all, or
 // none).
 int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, size_t lastBytes,

@@ -7,10 +7,10 @@
 namespace fw {
 
 // Two windows at a time, one in each half of a register: their shuffles lie side by side.
-Windows PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, int count,
-                        unsigned char* out, size_t bytes)
+NarrowAt PaintNarrowAvx2(const BlockPattern& pattern, const uint32_t* colours, int count,
+                         unsigned char* out, size_t bytes)
 {
-    Windows at = {0, 0, 0};
+    NarrowAt at = {0, 0, 0};
     for (; at.byte + 32 <= bytes; at.byte += 32) {
         const int low = at.colour + pattern.first[at.window];
         const int high = at.colour + pattern.first[at.window + 1];
@@ -70,7 +70,7 @@ int PaintWideAvx2(const uint32_t* colours, int blocks, size_t blockBytes, size_t
 
 namespace fw {
 
-Windows PaintNarrowAvx2(const BlockPattern&, const uint32_t*, int, unsigned char*, size_t)
+NarrowAt PaintNarrowAvx2(const BlockPattern&, const uint32_t*, int, unsigned char*, size_t)
 {
     return {0, 0, 0};
 }

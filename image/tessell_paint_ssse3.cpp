@@ -10,7 +10,7 @@ namespace fw {
 // A window whose four colours would pass the row's last loads the last four instead, its
 // shuffle moved up by as many; the bytes past the row that it then takes are never stored.
 size_t PaintNarrowSsse3(const BlockPattern& pattern, const uint32_t* colours, int count,
-                        unsigned char* out, size_t bytes, Windows at)
+                        unsigned char* out, size_t bytes, NarrowAt at)
 {
     for (; at.byte < bytes; at.byte += 16) {
         int first = at.colour + pattern.first[at.window];
@@ -44,7 +44,7 @@ size_t PaintNarrowSsse3(const BlockPattern& pattern, const uint32_t* colours, in
 namespace fw {
 
 size_t PaintNarrowSsse3(const BlockPattern&, const uint32_t*, int, unsigned char*, size_t,
-                        Windows)
+                        NarrowAt)
 {
     return 0;
 }
