@@ -99,7 +99,8 @@ void PaintBlocks(const BlockPattern& pattern, const uint32_t* colours, int pixel
 void FillBlock(unsigned char* out, size_t pixels, uint32_t colour)
 {
     const size_t bytes = pixels * 3;
-    if (VectorLevel() < Vectors::kAvx2 || PaintWideAvx2(&colour, 1, bytes, bytes, out) == 0)
+    if (bytes <= 32 || VectorLevel() < Vectors::kAvx2 ||
+        PaintWideAvx2(&colour, 1, bytes, bytes, out) == 0)
         Fill(out, pixels, colour, true);
 }
 
