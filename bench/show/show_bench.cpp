@@ -151,15 +151,18 @@ void BM_TessellPass(benchmark::State& state)
     int threshold = 20;
     for (int b = width; b > state.range(0); b /= 2)
         --threshold;
+    double seconds = 0;
     for (auto _ : state) {
         w.m_nBlockSize = (int)state.range(0);
         w.m_nThreshold = (uint8_t)threshold;
+        const auto t0 = std::chrono::steady_clock::now();
         w.TessellPass();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
+    // In memory copies of this picture's frame.
     const double frames = (double)width * height * 3 / (double)kBytes;
     state.counters["memory_copies"] =
-        benchmark::Counter(MemoryCopySeconds() * frames,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        seconds / (double)state.iterations() / (MemoryCopySeconds() * frames);
 }
 
 // A whole presentation, as the paint handler makes; range(0) is the picture's width.
