@@ -2,6 +2,7 @@
 
 #include "effects/tessell_runs.h"
 #include "image/pixels.h"
+#include "image/tessell_paint.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -20,8 +21,8 @@ uint16_t g_guessed[kGuessWords];
 int g_startsOnRow[kRowsPerChunk];
 // The block columns that change colour on the row being painted.
 int g_changed[kSamplesPerChunk / 4 + 8];   // a quarter of the columns, and a register's more
-// The row being painted, and the 15 bytes a fill may write past its end.
-unsigned char g_row[65535 * 3 + 16];
+// The row being painted.
+unsigned char g_row[65535 * 3];
 
 // Rows the gather asks memory for ahead of the rows it reads.
 const int kPrefetchRows = 8;
@@ -74,6 +75,14 @@ void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
         const int y = chunk.firstRow + i;
         const unsigned char* p = f.image + (size_t)y * rowBytes + (size_t)chunk.firstColumn * step;
         uint32_t* out = &l.Sample(i, 0);
+        // The lines of the samples some rows ahead: a row of a chunk is short, and the next
+        // one far, too far for the processor to foresee.
+        if (y + kPrefetchRows < f.height) {
+            const unsigned char* ahead = p + kPrefetchRows * rowBytes;
+            const size_t span = (size_t)(chunk.columns - 1) * step;
+            for (size_t k = 0; k <= span; k += std::max<size_t>(step, 64))
+                _mm_prefetch((const char*)(ahead + k), _MM_HINT_T0);
+        }
         if (y == f.height - 1) {
             for (int j = 0; j < chunk.columns; ++j, p += step)
                 out[j] = PixelColour(p);
@@ -83,28 +92,6 @@ void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
         }
         std::fill(out + chunk.columns, out + l.rowStride, 0u);
     }
-}
-
-// Paints pixels of colour c (bytes b | g << 8 | r << 16) from out on. A row painted whole goes
-// left to right, so a block may write past its end what the next block writes over: 16-byte
-// stores five pixels apart, each five pixels and the first byte of a sixth, up to 15 bytes too
-// many. A block painted alone stops at its end: then the 16-byte stores that fit, and a pixel at
-// a time, four bytes and the last three. Little-endian, as every target is.
-void FillPixels(unsigned char* out, size_t pixels, uint32_t c, bool alone)
-{
-    const uint64_t thrice = 1 | 1ull << 24 | 1ull << 48;   // c, c, and the first 2 bytes of c
-    const uint64_t low = c * thrice;
-    const uint64_t high = ((c >> 16) | ((c << 8) & 0xFFFF00u)) * thrice;   // from c's third byte
-    const __m128i five = _mm_set_epi64x((long long)high, (long long)low);
-    const size_t n = pixels * 3;
-    size_t o = 0;
-    for (; o < n && (!alone || o + 16 <= n); o += 15)
-        _mm_storeu_si128((__m128i*)(out + o), five);
-    if (o >= n)
-        return;
-    for (; o + 3 < n; o += 3)
-        std::memcpy(out + o, &c, 4);
-    std::memcpy(out + o, &c, 3);
 }
 
 // Copies n bytes, fewer than 64, with stores that overlap within them: no call, nothing past
@@ -135,6 +122,21 @@ void CopyShort(unsigned char* out, const unsigned char* from, size_t n)
 // are best written past the cache, so that their lines need not be read first. A smaller one
 // is read back from the cache.
 constexpr size_t kCachedFrame = size_t(8) << 20;
+
+bool Streamed(const Frame& f)
+{
+    return (size_t)f.width * f.height * 3 > kCachedFrame;
+}
+
+// The pixels of each of the chunk's rows.
+int64_t RowPixels(const Frame& f, const Chunk& chunk)
+{
+    const int64_t left = chunk.firstColumn * f.block;
+    return std::min<int64_t>(f.width, left + chunk.columns * f.block) - left;
+}
+
+// Blocks up to this wide are painted a whole row at a time where runs are short.
+constexpr int64_t kPaintedWhole = 32;
 
 // Copies n bytes to the frame at out: its whole cache lines past the cache, the lines it shares
 // with the next chunk or row through it.
@@ -195,31 +197,36 @@ int Changed(const Layout& l, int i, int columns, int words, bool guessed)
 // change colour, else the row below with only the blocks that change painted over. Where runs
 // were guessed (short runs: most rows change) the row is made in g_row, in the cache, and
 // copied out whole; else it is copied from the frame's row below and patched there.
-void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, int i, int words, bool guessed,
-              unsigned char* out)
+void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::BlockPattern& pattern,
+              int i, int words, bool guessed, unsigned char* out)
 {
     const int64_t left = chunk.firstColumn * f.block;
-    const int64_t right = std::min<int64_t>(f.width, left + chunk.columns * f.block);
-    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)(right - left) * 3;
+    const int pixels = (int)RowPixels(f, chunk);
+    const size_t blockBytes = (size_t)f.block * 3, bytes = (size_t)pixels * 3;
     unsigned char* const row = guessed ? g_row : out;
-    auto paintBlock = [&](int j, bool alone) {
+    auto paintBlock = [&](int j) {
         const int64_t x = left + j * f.block;
         const size_t pixels = (size_t)(std::min<int64_t>(x + f.block, f.width) - x);
-        FillPixels(row + j * blockBytes, pixels, l.Colour(i, j), alone);
+        fw::FillBlock(row + j * blockBytes, pixels, l.Colour(i, j));
     };
-    const int n = i == 0 ? -1 : Changed(l, i, chunk.columns, words, guessed);
-    if (n < 0) {
+    // Rows of narrow blocks are painted whole faster than their changed blocks are found.
+    const int n = i == 0 || (guessed && f.block <= kPaintedWhole)
+                      ? -1
+                      : Changed(l, i, chunk.columns, words, guessed);
+    if (n < 0 && guessed) {
+        fw::PaintBlocks(pattern, &l.Colour(i, 0), pixels, row);
+    } else if (n < 0) {
         for (int j = 0; j < chunk.columns; ++j)
-            paintBlock(j, !guessed || j == chunk.columns - 1);
+            paintBlock(j);
     } else {
         if (!guessed)
             std::memcpy(out, out - (size_t)f.width * 3, bytes);
         for (int k = 0; k < n; ++k)
-            paintBlock(g_changed[k], true);
+            paintBlock(g_changed[k]);
     }
     if (!guessed)
         return;
-    if ((size_t)f.width * f.height * 3 > kCachedFrame)
+    if (Streamed(f))
         StreamOut(out, g_row, bytes);
     else
         std::memcpy(out, g_row, bytes);
@@ -254,8 +261,19 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     const size_t rowBytes = (size_t)f.width * 3;
     unsigned char* out = f.work + (size_t)chunk.firstRow * rowBytes +
                          (size_t)(chunk.firstColumn * f.block) * 3;
-    for (int i = 0; i < chunk.rows; ++i, out += rowBytes)
-        PaintRow(f, chunk, l, i, words, guessed, out);
+    const fw::BlockPattern pattern((int)f.block);
+    // A frame past the cache: the lines that each row shares with the chunks beside it are
+    // written through the cache, so they are asked for some rows ahead.
+    const bool streamed = guessed && Streamed(f);
+    const size_t lastByte = (size_t)RowPixels(f, chunk) * 3 - 1;
+    for (int i = 0; i < chunk.rows; ++i, out += rowBytes) {
+        if (streamed && i + kPrefetchRows < chunk.rows) {
+            const unsigned char* ahead = out + kPrefetchRows * rowBytes;
+            _mm_prefetch((const char*)ahead, _MM_HINT_T0);
+            _mm_prefetch((const char*)(ahead + lastByte), _MM_HINT_T0);
+        }
+        PaintRow(f, chunk, l, pattern, i, words, guessed, out);
+    }
     _mm_sfence();   // the streamed lines are in memory before anything else reads them
 }
 

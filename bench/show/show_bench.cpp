@@ -27,7 +27,7 @@ const size_t kBytes = (size_t)kWidth * kHeight * 3;
 // so that the styles that follow colour borders have work of a realistic size. A noise of 64
 // levels (grain 6 bits) gives Tessell runs of a row or two, as a detailed photograph does.
 struct Show {
-    explicit Show(int width = kWidth, int grain = 3)
+    explicit Show(int width = kWidth, int grain = 3, int height = kHeight)
     {
         fw::headless::Reset();
         app.SetRegistryKey(kRegistryKey);
@@ -36,13 +36,13 @@ struct Show {
         wnd->Create(0, WS_POPUP | WS_VISIBLE, rect, nullptr, 0, nullptr);
         fw::headless::State().queue.clear();
         fw::headless::State().keepDibBits = false;
-        const size_t bytes = (size_t)width * kHeight * 3;
+        const size_t bytes = (size_t)width * height * 3;
         delete[] wnd->m_pImage;
         delete[] wnd->m_pWork;
         wnd->m_pImage = new unsigned char[bytes];
         wnd->m_pWork = new unsigned char[bytes];
         wnd->m_nWidth = width;
-        wnd->m_nHeight = kHeight;
+        wnd->m_nHeight = height;
         uint32_t noise = 1;
         for (size_t i = 0; i < bytes; ++i) {
             noise = noise * 1664525u + 1013904223u;
@@ -141,6 +141,30 @@ void RunStyle(benchmark::State& state, void (*run)(CSaverWnd&), bool erase, int 
         presentations ? drawn / presentations / ((double)kWidth * kHeight) : 0;
 }
 
+// One Tessell pass on the busy picture at block width range(0), with that pass's threshold: which
+// passes hold a whole run. range(1) and range(2) are the picture's size.
+void BM_TessellPass(benchmark::State& state)
+{
+    const int width = (int)state.range(1), height = (int)state.range(2);
+    Show show(width, 6, height);
+    CSaverWnd& w = *show.wnd;
+    int threshold = 20;
+    for (int b = width; b > state.range(0); b /= 2)
+        --threshold;
+    double seconds = 0;
+    for (auto _ : state) {
+        w.m_nBlockSize = (int)state.range(0);
+        w.m_nThreshold = (uint8_t)threshold;
+        const auto t0 = std::chrono::steady_clock::now();
+        w.TessellPass();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+    // In memory copies of this picture's frame.
+    const double frames = (double)width * height * 3 / (double)kBytes;
+    state.counters["memory_copies"] =
+        seconds / (double)state.iterations() / (MemoryCopySeconds() * frames);
+}
+
 // A whole presentation, as the paint handler makes; range(0) is the picture's width.
 void BM_PresentWhole(benchmark::State& state)
 {
@@ -190,6 +214,22 @@ BENCHMARK_CAPTURE(RunStyle, EraseSquares, [](CSaverWnd& w) { w.ShowSquares(TRUE)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunStyle, EraseTriangles, [](CSaverWnd& w) { w.ShowTriangles(TRUE); }, true)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TessellPass)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int block = kWidth; block > 1; block /= 2)   // the passes of a run
+            b->Args({block, kWidth, kHeight});
+    })
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+// A photograph's size, whose block columns are tall: chunks of few columns.
+BENCHMARK(BM_TessellPass)
+    ->Args({2, 6000, 4000})
+    ->Args({5, 6000, 4000})
+    ->Args({23, 6000, 4000})
+    ->Args({187, 6000, 4000})
+    ->Args({1500, 6000, 4000})
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PresentWhole)->Arg(kWidth)->Arg(kWidth - 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainCopy)->Unit(benchmark::kMicrosecond);
 

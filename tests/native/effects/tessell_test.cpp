@@ -1,6 +1,7 @@
 #include "support/saver_fixture.h"
 
 #include "effects/tessell_chunk.h"
+#include "support/vector_levels.h"
 
 #include <algorithm>
 #include <utility>
@@ -194,7 +195,7 @@ void DefinedPass(const CSaverWnd& wnd, std::vector<uint32_t>& frame)
 }
 
 // Every pass leaves what the definition paints, on pictures whose runs are all short, long or
-// mixed, and on widths that leave a narrower last block column.
+// mixed, and on widths that leave a narrower last block column, on each vector path.
 TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
 {
     const auto smooth = [](int x, int y) -> uint32_t {
@@ -224,27 +225,30 @@ TEST_F(TessellTest, EveryPassPaintsWhatTheRowByRowDefinitionGives)
         // rows at a time steps past a column's top into the next column's rows.
         {"drifting columns", 2000, 301, drift},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        auto wnd = MakeWindow();
-        SetPicture(*wnd, c.width, c.height, c.pixel);
-        std::vector<uint32_t> defined((size_t)c.width * c.height, 0);
-        int passes = 0;
-        State().onWait = [&](DWORD ms) {
-            State().ticks += ms;
-            ++passes;
-            DefinedPass(*wnd, defined);
-            for (size_t i = 0; i < defined.size(); ++i)
-                if (PixelOf(wnd->m_pWork, *wnd, (int)(i % c.width), (int)(i / c.width)) !=
-                    defined[i]) {
-                    ADD_FAILURE() << "blocks of " << wnd->m_nBlockSize << ": first at "
-                                  << i % c.width << "," << i / c.width;
-                    return;
-                }
-        };
-        wnd->ShowTessell();
-        State().onWait = nullptr;
-        EXPECT_GT(passes, 1);
+    for (const VectorPath& path : VectorPaths()) {
+        VectorLimit limit(path.level);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << path.name);
+            auto wnd = MakeWindow();
+            SetPicture(*wnd, c.width, c.height, c.pixel);
+            std::vector<uint32_t> defined((size_t)c.width * c.height, 0);
+            int passes = 0;
+            State().onWait = [&](DWORD ms) {
+                State().ticks += ms;
+                ++passes;
+                DefinedPass(*wnd, defined);
+                for (size_t i = 0; i < defined.size(); ++i)
+                    if (PixelOf(wnd->m_pWork, *wnd, (int)(i % c.width), (int)(i / c.width)) !=
+                        defined[i]) {
+                        ADD_FAILURE() << "blocks of " << wnd->m_nBlockSize << ": first at "
+                                      << i % c.width << "," << i / c.width;
+                        return;
+                    }
+            };
+            wnd->ShowTessell();
+            State().onWait = nullptr;
+            EXPECT_GT(passes, 1);
+        }
     }
 }
 
