@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 void CSaverWnd::ShowTessell()
 {
-    m_nBlockSize = m_nWidth;
+    m_nBlockSize = 0;   // the widest part's width
+    for (const BufferRect& p : PictureParts())
+        m_nBlockSize = std::max(m_nBlockSize, p.x1 - p.x0);
     m_nThreshold = 20;
     if (m_bStop)
         return;
@@ -28,18 +31,35 @@ void CSaverWnd::ShowTessell()
 
 // A pass paints chunk after chunk (see tessell_chunk.h) and looks for messages before each, so
 // a handler always finds the frame as the row-by-row pass would have left it at that point.
-// Every row of every block column still counts as a step.
+// Every row of every block column still counts as a step. Each picture part takes blocks of the
+// same share of its width as the widest part's m_nBlockSize.
 void CSaverWnd::TessellPass()
 {
     if (m_bStop)
         return;
-    const int64_t w = m_nWidth;
-    const int64_t b = m_nBlockSize;
-    const int h = m_nHeight;
-    if (b < 1 || h < 1 || m_pImage == nullptr || m_pWork == nullptr)
+    if (m_nBlockSize < 1 || m_nHeight < 1 || m_pImage == nullptr || m_pWork == nullptr)
         return;   // a zero width would never leave the first block column
+    const std::vector<BufferRect> parts = PictureParts();
+    int widest = 1;
+    for (const BufferRect& p : parts)
+        widest = std::max(widest, p.x1 - p.x0);
+    for (const BufferRect& p : parts) {
+        const int64_t block = std::max<int64_t>(1, (int64_t)m_nBlockSize * (p.x1 - p.x0) / widest);
+        if (!TessellPart(p, block))
+            return;
+    }
+}
+
+bool CSaverWnd::TessellPart(const BufferRect& part, int64_t b)
+{
     using namespace tessell;
-    const Frame frame = {m_pImage, m_pWork, m_nWidth, h, b, m_nThreshold};
+    const int64_t w = part.x1 - part.x0;
+    const int h = part.y1 - part.y0;
+    if (w < 1 || h < 1)
+        return true;
+    const size_t rowBytes = (size_t)m_nWidth * 3;
+    const size_t origin = (size_t)part.y0 * rowBytes + (size_t)part.x0 * 3;
+    const Frame frame = {m_pImage + origin, m_pWork + origin, (int)w, h, rowBytes, b, m_nThreshold};
     const int64_t columns = (w + b - 1) / b;
     // Whole block columns when a few fit a chunk, else rows of one.
     const int rows =
@@ -54,13 +74,15 @@ void CSaverWnd::TessellPass()
         for (int y = 0; y < h; y += rows) {
             PumpWaitingMessage();
             if (m_bStop)
-                return;
+                return false;
             const Chunk chunk = {c, (int)std::min(columnsPerChunk, columns - c), y,
                                  std::min(rows, h - y)};
             PaintChunk(frame, chunk, run);
             const int64_t right = std::min(w, (c + chunk.columns) * b);
-            m_changed.Mark({(int)(c * b), y, (int)right, y + chunk.rows});
+            m_changed.Mark({part.x0 + (int)(c * b), part.y0 + y, part.x0 + (int)right,
+                            part.y0 + y + chunk.rows});
             m_nPumpCalls += (unsigned)(chunk.columns * chunk.rows - 1);   // the look was one
         }
     }
+    return true;
 }

@@ -36,7 +36,7 @@ bool g_guessing = true;
 // Column by column, four rows at a time: a column's four samples go into memory in one store.
 void GatherColumns(const Frame& f, const Chunk& chunk, const Layout& l)
 {
-    const size_t rowBytes = (size_t)f.width * 3, step = (size_t)f.block * 3;
+    const size_t rowBytes = f.rowBytes, step = (size_t)f.block * 3;
     const unsigned char* const first =
         f.image + (size_t)chunk.firstRow * rowBytes + (size_t)chunk.firstColumn * step;
     const int whole = chunk.firstRow + chunk.rows == f.height ? chunk.rows - 1 : chunk.rows;
@@ -70,7 +70,7 @@ void GatherColumns(const Frame& f, const Chunk& chunk, const Layout& l)
 // The same row by row, the padding of each row 0.
 void GatherRows(const Frame& f, const Chunk& chunk, const Layout& l)
 {
-    const size_t rowBytes = (size_t)f.width * 3, step = (size_t)f.block * 3;
+    const size_t rowBytes = f.rowBytes, step = (size_t)f.block * 3;
     for (int i = 0; i < chunk.rows; ++i) {
         const int y = chunk.firstRow + i;
         const unsigned char* p = f.image + (size_t)y * rowBytes + (size_t)chunk.firstColumn * step;
@@ -220,7 +220,7 @@ void PaintRow(const Frame& f, const Chunk& chunk, const Layout& l, const fw::Blo
             paintBlock(j);
     } else {
         if (!guessed)
-            std::memcpy(out, out - (size_t)f.width * 3, bytes);
+            std::memcpy(out, out - f.rowBytes, bytes);
         for (int k = 0; k < n; ++k)
             paintBlock(g_changed[k]);
     }
@@ -258,7 +258,7 @@ void PaintChunk(const Frame& f, const Chunk& chunk, Run& run)
     // Guess while the guesses save at least half the rows, or runs break more than once in 16.
     const int64_t samples = (int64_t)chunk.rows * chunk.columns;
     g_guessing = guessed ? counts.rows * 2 < samples : counts.breaks * 16 > counts.rows;
-    const size_t rowBytes = (size_t)f.width * 3;
+    const size_t rowBytes = f.rowBytes;
     unsigned char* out = f.work + (size_t)chunk.firstRow * rowBytes +
                          (size_t)(chunk.firstColumn * f.block) * 3;
     const fw::BlockPattern pattern((int)f.block);

@@ -4,6 +4,7 @@
 // runs worked out (tessell_runs.h), and the chunk painted row by row, each row made in the
 // cache and streamed out to the frame.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace tessell {
@@ -14,10 +15,13 @@ constexpr int kSamplesPerChunk = 1 << 17;
 constexpr int kRowsPerChunk = 4096;
 constexpr int64_t kPixelsPerChunk = 1 << 19;
 
+// The picture's part of the buffers (the whole picture, or one monitor's): its first pixel in
+// each, its size, and the buffers' bytes from row to row.
 struct Frame {
     const unsigned char* image;
     unsigned char* work;
     int width, height;
+    size_t rowBytes;
     int64_t block;   // the pass's block width
     int threshold;
 };

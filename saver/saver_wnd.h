@@ -84,6 +84,8 @@ public:
     // Drawing and erasing styles (effects/).
     void ShowTessell();
     void TessellPass();
+    // One part of the pass at the block width; false when a stop was asked.
+    bool TessellPart(const BufferRect& part, int64_t block);
     void ShowSquares(BOOL bErase);
     BOOL SquaresStep(BOOL bErase);
     void ShowPlanarSquares();

@@ -281,9 +281,9 @@ TEST_F(EachMonitorTest, WipeSweepsEveryMonitorAtOnce)
     wnd->DestroyWindow();
 }
 
-// Each style but Tessell draws and erases each monitor's picture as it would one picture alone,
-// so it writes nothing of the frame that lies on no monitor.
-TEST_F(EachMonitorTest, NoStyleButTessellWritesOffTheMonitors)
+// Each style draws and erases each monitor's picture as it would one picture alone, so it
+// writes nothing of the frame that lies on no monitor.
+TEST_F(EachMonitorTest, NoStyleWritesOffTheMonitors)
 {
     UseFolder(6, 1);
     Store("FitMode", 2);
@@ -295,8 +295,6 @@ TEST_F(EachMonitorTest, NoStyleButTessellWritesOffTheMonitors)
     const auto offMonitors = [wnd](int y) { return wnd->m_pWork + ((size_t)y * 112 + 64) * 3; };
     const size_t bytes = (size_t)112 * 48 * 3, offBytes = 48 * 3;
     for (int row = 0; row < kStyleCount; ++row) {
-        if (kStyleRuns[row].message == WM_SHOW_TESSELL)
-            continue;
         SCOPED_TRACE(kStyles[row].value);
         if (kStyles[row].erases)
             std::memcpy(wnd->m_pWork, wnd->m_pImage, bytes);
