@@ -1,0 +1,43 @@
+// What the vector shrinks of area_shrink_fast.cpp and area_shrink_avx2.cpp share: the plan of a
+// destination row, made once a shrink, in plain data (the wide file may call no inline function
+// of a shared header).
+#pragma once
+#include <cstdint>
+
+namespace fw {
+
+constexpr int kShrinkMaxPairs = 4;   // source columns to a destination column, two at a time
+constexpr int kShrinkBlock = 128;    // destination columns summed together
+// The sums of a block: at most kShrinkMaxPairs * 2 source columns a destination column, and
+// the columns that its last one's pairs read beyond.
+constexpr int kShrinkBlockValues = (kShrinkBlock * 2 * kShrinkMaxPairs + 2 * kShrinkMaxPairs + 2) * 3;
+
+// Two taps' weights, doubled, for the three channels: 2w0 2w1 2w0 2w1 2w0 2w1 0 0. Those of
+// columns 2j and 2j + 1 of a row lie side by side, pair by pair, so that one wide load takes
+// both. Loaded unaligned: the 32-bit Windows heap aligns a block to 8 bytes only.
+struct PairWeights {
+    short w[8];
+};
+
+// A destination row's columns x0 .. x1 - 1, in blocks of kShrinkBlock.
+struct RowPlan {
+    int columns;   // x1 - x0
+    int pairs;     // 1 .. kShrinkMaxPairs
+    // Per column: the index of its first source column's sums within its block.
+    const int* at;
+    // Column i's pair p at weights[(i / 2 * pairs + p) * 2 + i % 2].
+    const PairWeights* weights;
+    // Per block: the source values (3 a column) summed, from and to.
+    const int* from;
+    const int* to;
+    // The totals' start and the reciprocal of their divisor (see Divide in area_shrink_fast.cpp).
+    int start;
+    float inverse;
+};
+
+// One destination row from its count source rows and their weights (each below 2^15, in all at
+// most 257). False, doing nothing, where not built for AVX2.
+bool ShrinkRowAvx2(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* weights,
+                   int count, unsigned char* out);
+
+}  // namespace fw
