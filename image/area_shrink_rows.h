@@ -1,7 +1,7 @@
-// What the vector shrinks of area_shrink_fast.cpp and area_shrink_avx2.cpp share: the plan of a
-// destination row, made once a shrink, in plain data (the wide file may call no inline function
-// of a shared header).
+// What the shrinks and their AVX2 rows share: the plan of a destination row, made once a
+// shrink, in plain data (a wide file may call no inline function of a shared header).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace fw {
@@ -39,5 +39,24 @@ struct RowPlan {
 // most 257). False, doing nothing, where not built for AVX2.
 bool ShrinkRowAvx2(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* weights,
                    int count, unsigned char* out);
+
+// The general shrink's (area_shrink.cpp) destination row: each column's taps source columns,
+// its sums 32-bit, its means by RoundedMean (area_axis.h).
+struct GeneralRowPlan {
+    int columns;
+    int taps;
+    const uint32_t* first;     // per column: its first source column, counted from the first
+    const uint32_t* weights;   // taps per column, each below 2^15; the last ones 0 where fewer
+    size_t values;             // the source values summed, 3 a column
+    uint32_t half;             // RoundedMean's, of a total below 2^23
+    double inverse;
+};
+
+// One destination row from count rows of the plan's source values (each row's weight below
+// 2^15) into column, which holds plan.values sums and taps * 3 + 1 more. False, doing nothing,
+// where not built for AVX2.
+bool ShrinkGeneralRowAvx2(const GeneralRowPlan& plan, const unsigned char* const* rows,
+                          const uint32_t* weights, int count, uint32_t* column,
+                          unsigned char* out);
 
 }  // namespace fw
