@@ -112,8 +112,8 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
     // The wide rows' 32-bit totals and 16-bit weights (no weight exceeds its axis's m).
     const bool wide = VectorLevel() >= Vectors::kAvx2 && units < (1u << 23) && ax.m < 32768 &&
                       ay.m < 32768;
-    const GeneralRowPlan plan = {x1 - x0,          taps.taps,           taps.first.get(),
-                                 taps.weights.get(), sums, (uint32_t)mean.half, mean.inverse};
+    const GeneralRowPlan plan = {x1 - x0, taps.taps, taps.first.get(), taps.weights.get(),
+                                 sums, (uint32_t)mean.half, mean.inverse};
     std::vector<const unsigned char*> rows;
     std::vector<uint32_t> rowWeights;
     for (int y = y0; y < y1; ++y) {

@@ -151,6 +151,8 @@ bool ShrinkRowAvx2(const RowPlan& plan, const unsigned char* const* rows, const 
     const __m256 inverse = _mm256_set1_ps(plan.inverse);
     for (int x = 0, b = 0; x < plan.columns; x += kShrinkBlock, ++b) {
         const int n = plan.columns - x < kShrinkBlock ? plan.columns - x : kShrinkBlock;
+        if (b + 2 < plan.blocks)
+            PrefetchRows(rows, count, plan.from[b + 2], plan.to[b + 2]);
         sumRows(rows, w, ws, count, (size_t)plan.from[b], (size_t)plan.to[b], sums);
         kShrinkBlocks[plan.pairs](sums, plan.at + x, plan.weights + (size_t)x * plan.pairs, n,
                                   out + (size_t)x * 3, starts, inverse);

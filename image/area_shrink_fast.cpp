@@ -11,6 +11,7 @@
 #include "platform/cpu_vectors.h"
 
 #include <emmintrin.h>
+#include <xmmintrin.h>
 
 #include <algorithm>
 #include <cstring>
@@ -174,6 +175,17 @@ using ShrinkBlockFn = void (*)(const uint16_t*, const int*, const PairWeights*, 
 const ShrinkBlockFn kShrinkBlocks[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, ShrinkBlock<3>,
                                       ShrinkBlock<4>};
 
+}  // namespace
+
+void PrefetchRows(const unsigned char* const* rows, int count, int from, int to)
+{
+    for (int i = 0; i < count; ++i)
+        for (int k = from; k < to; k += 64)
+            _mm_prefetch((const char*)(rows[i] + k), _MM_HINT_T0);
+}
+
+namespace {
+
 // A destination row in SSE2, block by block.
 void ShrinkRow(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* w, int count,
                unsigned char* out)
@@ -186,6 +198,8 @@ void ShrinkRow(const RowPlan& plan, const unsigned char* const* rows, const uint
     const __m128i starts = _mm_setr_epi32(plan.start, plan.start, plan.start, 0);
     const __m128 inverse = _mm_set1_ps(plan.inverse);
     for (int x = 0, b = 0; x < plan.columns; x += kShrinkBlock, ++b) {
+        if (b + 2 < plan.blocks)
+            PrefetchRows(rows, count, plan.from[b + 2], plan.to[b + 2]);
         sumRows(rows, w, ws, count, (size_t)plan.from[b], (size_t)plan.to[b], sums);
         kShrinkBlocks[plan.pairs](sums, plan.at + x, plan.weights + (size_t)x * plan.pairs,
                                   std::min(kShrinkBlock, plan.columns - x), out + (size_t)x * 3,
@@ -205,10 +219,16 @@ bool ShrinkPartFast(const PixelRows& src, const Axis& ax, const Axis& ay, int x0
     if (!taps.Make(ax, src.width, x0, x1))
         return false;
     const int half = (int)(units / 2);
-    RowPlan plan = {x1 - x0, taps.pairs, taps.at.get(), taps.weights.get(), taps.from.get(),
-                    taps.to.get(),
-                    (int)(65536 * ax.n) + 2 * half + 1,   // 65536 n: the sums' bias, doubled
-                    1.0f / (float)(2 * units)};
+    const int columns = x1 - x0;
+    const RowPlan plan = {columns,
+                          (columns + kShrinkBlock - 1) / kShrinkBlock,
+                          taps.pairs,
+                          taps.at.get(),
+                          taps.weights.get(),
+                          taps.from.get(),
+                          taps.to.get(),
+                          (int)(65536 * ax.n) + 2 * half + 1,   // 65536 n: the sums' bias, doubled
+                          1.0f / (float)(2 * units)};
     const bool wide = VectorLevel() >= Vectors::kAvx2;
     const unsigned char* rows[258];
     uint16_t w[258];

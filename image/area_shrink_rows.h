@@ -22,6 +22,7 @@ struct PairWeights {
 // A destination row's columns x0 .. x1 - 1, in blocks of kShrinkBlock.
 struct RowPlan {
     int columns;   // x1 - x0
+    int blocks;
     int pairs;     // 1 .. kShrinkMaxPairs
     // Per column: the index of its first source column's sums within its block.
     const int* at;
@@ -34,6 +35,10 @@ struct RowPlan {
     int start;
     float inverse;
 };
+
+// Asks the source values from .. to - 1 of the rows into the cache ahead of their use: the
+// processor's own fetch lags behind three rows read a few hundred bytes at a time.
+void PrefetchRows(const unsigned char* const* rows, int count, int from, int to);
 
 // One destination row from its count source rows and their weights (each below 2^15, in all at
 // most 257). False, doing nothing, where not built for AVX2.
