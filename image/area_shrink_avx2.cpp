@@ -141,7 +141,8 @@ const ShrinkBlockFn kShrinkBlocks[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, 
 bool ShrinkRowAvx2(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* w,
                    int count, unsigned char* out)
 {
-    uint16_t sums[kShrinkBlockValues] = {};   // a block's last pairs may read a column or two unsummed
+    // A block's last pairs may read a column or two unsummed.
+    uint16_t sums[kShrinkBlockValues] = {};
     __m256i ws[258];
     for (int i = 0; i < count; ++i)
         ws[i] = _mm256_set1_epi16((short)w[i]);

@@ -19,6 +19,14 @@
 #include <new>
 
 namespace fw {
+
+void PrefetchRows(const unsigned char* const* rows, int count, int from, int to)
+{
+    for (int i = 0; i < count; ++i)
+        for (int k = from; k < to; k += 64)
+            _mm_prefetch((const char*)(rows[i] + k), _MM_HINT_T0);
+}
+
 namespace {
 
 // Each destination column's first source column, as the index of its first sum within its
@@ -175,22 +183,12 @@ using ShrinkBlockFn = void (*)(const uint16_t*, const int*, const PairWeights*, 
 const ShrinkBlockFn kShrinkBlocks[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, ShrinkBlock<3>,
                                       ShrinkBlock<4>};
 
-}  // namespace
-
-void PrefetchRows(const unsigned char* const* rows, int count, int from, int to)
-{
-    for (int i = 0; i < count; ++i)
-        for (int k = from; k < to; k += 64)
-            _mm_prefetch((const char*)(rows[i] + k), _MM_HINT_T0);
-}
-
-namespace {
-
 // A destination row in SSE2, block by block.
 void ShrinkRow(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* w, int count,
                unsigned char* out)
 {
-    uint16_t sums[kShrinkBlockValues] = {};   // a block's last pairs may read a column or two unsummed
+    // A block's last pairs may read a column or two unsummed.
+    uint16_t sums[kShrinkBlockValues] = {};
     __m128i ws[258];
     for (int i = 0; i < count; ++i)
         ws[i] = _mm_set1_epi16((short)w[i]);

@@ -22,8 +22,9 @@ void Sum16(const unsigned char* const* rows, const __m256i* pairWeights, int cou
         const __m256i x = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(rows[i] + k)));
         const __m256i y = _mm256_cvtepu8_epi16(_mm_loadu_si128((const __m128i*)(b + k)));
         // Values 0-3 and 8-11 in lo, 4-7 and 12-15 in hi.
-        lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(x, y), pairWeights[i / 2]));
-        hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(x, y), pairWeights[i / 2]));
+        const __m256i w = pairWeights[i / 2];
+        lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(x, y), w));
+        hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(x, y), w));
     }
     _mm256_storeu_si256((__m256i*)out, _mm256_permute2x128_si256(lo, hi, 0x20));
     _mm256_storeu_si256((__m256i*)(out + 8), _mm256_permute2x128_si256(lo, hi, 0x31));

@@ -10,7 +10,8 @@ constexpr int kShrinkMaxPairs = 4;   // source columns to a destination column, 
 constexpr int kShrinkBlock = 128;    // destination columns summed together
 // The sums of a block: at most kShrinkMaxPairs * 2 source columns a destination column, and
 // the columns that its last one's pairs read beyond.
-constexpr int kShrinkBlockValues = (kShrinkBlock * 2 * kShrinkMaxPairs + 2 * kShrinkMaxPairs + 2) * 3;
+constexpr int kShrinkBlockValues =
+    (kShrinkBlock * 2 * kShrinkMaxPairs + 2 * kShrinkMaxPairs + 2) * 3;
 
 // Two taps' weights, doubled, for the three channels: 2w0 2w1 2w0 2w1 2w0 2w1 0 0. Those of
 // columns 2j and 2j + 1 of a row lie side by side, pair by pair, so that one wide load takes
