@@ -124,6 +124,12 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
             rows.push_back(src.bits + (size_t)r * src.stride + (size_t)c0 * 3);
             rowWeights.push_back(ay.Weight(r, y));
         }
+        // The next row's new source lines, while this row is summed (the plain sums gain
+        // nothing by it).
+        for (int r = ay.End(y); wide && y + 1 < y1 && r < ay.End(y + 1); ++r) {
+            const unsigned char* next = src.bits + (size_t)r * src.stride;
+            PrefetchRows(&next, 1, c0 * 3, c0 * 3 + (int)sums);
+        }
         if (wide && ShrinkGeneralRowAvx2(plan, rows.data(), rowWeights.data(), (int)rows.size(),
                                          column.get(), o))
             continue;

@@ -249,6 +249,8 @@ bool ShrinkPartFast(const PixelRows& src, const Axis& ax, const Axis& ay, int x0
 
 namespace fw {
 
+void PrefetchRows(const unsigned char* const*, int, int, int) {}
+
 bool ShrinkPartFast(const PixelRows&, const Axis&, const Axis&, int, int, int, int,
                     unsigned char*, size_t)
 {
