@@ -38,7 +38,8 @@ struct RowPlan {
 };
 
 // Asks the source values from .. to - 1 of the rows into the cache ahead of their use: the
-// processor's own fetch lags behind three rows read a few hundred bytes at a time.
+// processor's own fetch lags behind rows read a few hundred bytes at a time, and a changed
+// part's rows start cold.
 void PrefetchRows(const unsigned char* const* rows, int count, int from, int to);
 
 // One destination row from its count source rows and their weights (each below 2^15, in all at
@@ -60,7 +61,7 @@ struct GeneralRowPlan {
 
 // One destination row from count rows of the plan's source values (each row's weight below
 // 2^15) into column, which holds plan.values sums and taps * 3 + 1 more. False, doing nothing,
-// where not built for AVX2.
+// for more than 258 rows or where not built for AVX2.
 bool ShrinkGeneralRowAvx2(const GeneralRowPlan& plan, const unsigned char* const* rows,
                           const uint32_t* weights, int count, uint32_t* column,
                           unsigned char* out);
