@@ -87,13 +87,13 @@ std::vector<unsigned char> Shrunk(const std::vector<unsigned char>& picture, int
 }  // namespace
 
 // Sizes the vector code takes, on each path: a photograph on a screen, one on a 2160-line
-// screen, and sizes of no common divisor.
+// screen, and sizes of no common divisor (summed in 32 bits).
 TEST(EightByteHeap, TheShrinkGivesTheSameBytes)
 {
     const struct {
         int width, height, toWidth, toHeight;
     } sizes[] = {{600, 400, 384, 216}, {1536, 1152, 1024, 768}, {600, 400, 324, 216},
-                 {256, 171, 162, 108}};
+                 {1583, 61, 649, 25}};
     for (const VectorPath& path : VectorPaths()) {
         VectorLimit limit(path.level);
         for (const auto& s : sizes) {
