@@ -93,10 +93,15 @@ __m256i PairBytes(const uint16_t* sums, const int* at, const PairWeights* weight
     return _mm256_packus_epi16(words, words);
 }
 
+// The start and inverse come as numbers, not registers: GCC takes a function called through a
+// pointer to return with the wide registers' upper halves clear, and one with register arguments
+// does not clear them, which then slowed every later SSE2 instruction threefold.
 template <int Pairs>
 void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights, int n,
-                 unsigned char* out, __m256i start, __m256 inverse)
+                 unsigned char* out, int s, float reciprocal)
 {
+    const __m256i start = _mm256_setr_epi32(s, s, s, 0, s, s, s, 0);
+    const __m256 inverse = _mm256_set1_ps(reciprocal);
     // Eight pixels of four bytes, the fourth 0, to 24 bytes.
     const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
     const __m256i squeeze = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1,
@@ -132,7 +137,7 @@ void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights
 }
 
 using ShrinkBlockFn = void (*)(const uint16_t*, const int*, const PairWeights*, int,
-                               unsigned char*, __m256i, __m256);
+                               unsigned char*, int, float);
 const ShrinkBlockFn kShrinkBlocks[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, ShrinkBlock<3>,
                                        ShrinkBlock<4>};
 
@@ -147,16 +152,13 @@ bool ShrinkRowAvx2(const RowPlan& plan, const unsigned char* const* rows, const 
     for (int i = 0; i < count; ++i)
         ws[i] = _mm256_set1_epi16((short)w[i]);
     const SumRowsFn sumRows = kSumRows[count <= 4 ? count : 0];
-    const int s = plan.start;
-    const __m256i starts = _mm256_setr_epi32(s, s, s, 0, s, s, s, 0);
-    const __m256 inverse = _mm256_set1_ps(plan.inverse);
     for (int x = 0, b = 0; x < plan.columns; x += kShrinkBlock, ++b) {
         const int n = plan.columns - x < kShrinkBlock ? plan.columns - x : kShrinkBlock;
         if (b + 2 < plan.blocks)
             PrefetchRows(rows, count, plan.from[b + 2], plan.to[b + 2]);
         sumRows(rows, w, ws, count, (size_t)plan.from[b], (size_t)plan.to[b], sums);
         kShrinkBlocks[plan.pairs](sums, plan.at + x, plan.weights + (size_t)x * plan.pairs, n,
-                                  out + (size_t)x * 3, starts, inverse);
+                                  out + (size_t)x * 3, plan.start, plan.inverse);
     }
     return true;
 }

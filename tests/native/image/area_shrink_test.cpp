@@ -198,6 +198,37 @@ TEST(AreaShrinkTest, EveryPathGivesTheExactMeans)
     }
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// Whether the upper halves of the wide registers hold anything (XINUSE, bit 2), or -1 where the
+// processor cannot say. While they do, each SSE2 instruction that follows runs several times
+// slower on some processors.
+int WideUpperInUse()
+{
+    unsigned a, b, c, d;
+    __asm__("cpuid" : "=a"(a), "=b"(b), "=c"(c), "=d"(d) : "a"(13), "c"(1));
+    if (fw::VectorLevel() < fw::Vectors::kAvx2 || !(a & 4))
+        return -1;
+    unsigned lo, hi;
+    __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+    return (lo >> 2) & 1;
+}
+
+// Both wide shrinks give the registers back clear, as the program's SSE2 code expects.
+TEST(AreaShrinkTest, TheWideRowsLeaveTheWideRegistersClear)
+{
+    if (WideUpperInUse() < 0)
+        GTEST_SKIP() << "this processor has no AVX2 or does not say whether its registers are used";
+    struct Case {
+        int sw, sh, w, h;
+    } cases[] = {{250, 100, 160, 54}, {1583, 37, 649, 15}};   // in 16-bit sums, in 32-bit
+    for (const Case& c : cases) {
+        const Picture src = Noise(c.sw, c.sh, 5);
+        const std::vector<unsigned char> out = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+        EXPECT_EQ(WideUpperInUse(), 0) << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h;
+    }
+}
+#endif
+
 // The mean by a product is the mean by a division, at every whole mean, at the halves between
 // them and next to both, for totals whose reciprocal rounds down (17952, 16948) or up, and the
 // largest.
