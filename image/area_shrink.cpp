@@ -1,14 +1,18 @@
 // The shrink by averaging: sizes the vector registers can take go to area_shrink_fast.cpp; any
-// other is summed here in 32- and 64-bit integers, to the same means.
+// other is summed here in 32- and 64-bit integers, to the same means (by rows of AVX2, in
+// area_shrink_general_avx2.cpp, where the processor has it and the totals stay below 2^31).
 #include "image/area_shrink.h"
 
 #include "image/area_shrink_fast.h"
+#include "image/area_shrink_rows.h"
+#include "platform/cpu_vectors.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
 #include <numeric>
+#include <vector>
 
 namespace fw {
 
@@ -95,22 +99,45 @@ bool ShrinkPart(const PixelRows& src, int dstWidth, int dstHeight, int x0, int y
         return false;
     const int c0 = ax.First(x0);
     const size_t sums = (size_t)(ax.End(x1 - 1) - c0) * 3;
-    // The last columns' taps of weight 0 read as far as taps columns beyond: sums of 0.
-    const size_t room = sums + (size_t)taps.taps * 3;
-    std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[room]);
+    // The last columns' taps of weight 0 read as far as taps columns beyond (and a wide read one
+    // value more): sums of 0.
+    const size_t room = sums + (size_t)taps.taps * 3 + 1;
+    std::unique_ptr<uint32_t[]> column(new (std::nothrow) uint32_t[room]());
     if (!column)
         return false;
     // A channel's sum weighs ax.n * ay.n units (at most 2^32, so the sum stays below 2^40); the
     // mean rounds to the nearest, a half up.
-    const RoundedMean mean((uint64_t)ax.n * (uint64_t)ay.n);
+    const uint64_t units = (uint64_t)ax.n * (uint64_t)ay.n;
+    const RoundedMean mean(units);
+    // The wide rows' 32-bit totals and 16-bit weights (no weight exceeds its axis's m).
+    const bool wide = VectorLevel() >= Vectors::kAvx2 && units < (1u << 23) && ax.m < 32768 &&
+                      ay.m < 32768;
+    const GeneralRowPlan plan = {x1 - x0, taps.taps, taps.first.get(), taps.weights.get(),
+                                 sums, (uint32_t)mean.half, mean.inverse};
+    std::vector<const unsigned char*> rows;
+    std::vector<uint32_t> rowWeights;
     for (int y = y0; y < y1; ++y) {
+        unsigned char* o = out + (size_t)(y - y0) * outStride;
+        rows.clear();
+        rowWeights.clear();
+        for (int r = ay.First(y), end = ay.End(y); r < end; ++r) {
+            rows.push_back(src.bits + (size_t)r * src.stride + (size_t)c0 * 3);
+            rowWeights.push_back(ay.Weight(r, y));
+        }
+        // The next row's new source lines, while this row is summed (the plain sums gain
+        // nothing by it).
+        for (int r = ay.End(y); wide && y + 1 < y1 && r < ay.End(y + 1); ++r) {
+            const unsigned char* next = src.bits + (size_t)r * src.stride;
+            PrefetchRows(&next, 1, c0 * 3, c0 * 3 + (int)sums);
+        }
+        if (wide && ShrinkGeneralRowAvx2(plan, rows.data(), rowWeights.data(), (int)rows.size(),
+                                         column.get(), o))
+            continue;
         // The rows of this destination row, weighted, per source column and channel.
         std::fill(column.get(), column.get() + room, 0u);
-        for (int r = ay.First(y), end = ay.End(y); r < end; ++r)
-            AddRow(column.get(), src.bits + (size_t)r * src.stride + (size_t)c0 * 3, sums,
-                   ay.Weight(r, y));
+        for (size_t i = 0; i < rows.size(); ++i)
+            AddRow(column.get(), rows[i], sums, rowWeights[i]);
         const uint32_t* w = taps.weights.get();
-        unsigned char* o = out + (size_t)(y - y0) * outStride;
         for (int x = 0; x < x1 - x0; ++x, o += 3) {
             uint64_t b = 0, g = 0, r = 0;
             const uint32_t* s = column.get() + (size_t)taps.first[x] * 3;

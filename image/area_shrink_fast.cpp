@@ -2,59 +2,70 @@
 // a block of columns at a time, so that its sums stay in the first-level cache: the block's
 // source rows summed, weighted, into 16-bit sums per source column and channel; then each
 // destination pixel takes its source columns' sums two at a time (pmaddwd) into 32-bit totals,
-// and four pixels at once are divided by the total of their weights in floating point.
+// and four pixels at once are divided by the total of their weights in floating point. Where
+// the processor has AVX2, area_shrink_avx2.cpp makes the rows instead, to the same bytes.
 #include "image/area_shrink_fast.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
+#include "image/area_shrink_rows.h"
+#include "platform/cpu_vectors.h"
 
+#include <emmintrin.h>
+#include <xmmintrin.h>
+
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
 
 namespace fw {
+
+void PrefetchRows(const unsigned char* const* rows, int count, int from, int to)
+{
+    for (int i = 0; i < count; ++i)
+        for (int k = from; k < to; k += 64)
+            _mm_prefetch((const char*)(rows[i] + k), _MM_HINT_T0);
+}
+
 namespace {
 
-constexpr int kMaxPairs = 4;   // source columns to a destination column, two at a time
-constexpr int kBlock = 128;    // destination columns summed together
-// The sums of a block: at most kMaxPairs * 2 source columns a destination column, and the
-// columns that its last one's pairs read beyond.
-constexpr int kBlockValues = (kBlock * 2 * kMaxPairs + 2 * kMaxPairs + 2) * 3;
-
-// Two taps' weights, doubled (see Divide), for the three channels: 2w0 2w1 2w0 2w1 2w0 2w1 0 0.
-// Loaded unaligned: the 32-bit Windows heap aligns a block to 8 bytes only.
-struct PairWeights {
-    short w[8];
-};
-
 // Each destination column's first source column, as the index of its first sum within its
-// block, and its weights pair by pair.
+// block, its weights pair by pair, and each block's source values.
 struct Taps {
     int pairs = 0;
-    std::unique_ptr<int[]> at;
+    std::unique_ptr<int[]> at, from, to;
     std::unique_ptr<PairWeights[]> weights;
 
-    bool Make(const Axis& ax, int x0, int x1)
+    bool Make(const Axis& ax, int srcWidth, int x0, int x1)
     {
         int taps = 0;
         for (int x = x0; x < x1; ++x)
             taps = std::max(taps, ax.End(x) - ax.First(x));
         pairs = (taps + 1) / 2;
-        if (pairs > kMaxPairs || ax.m > 16383)
+        if (pairs > kShrinkMaxPairs || ax.m > 16383)
             return false;
-        const size_t n = (size_t)(x1 - x0);
+        const size_t n = (size_t)(x1 - x0), blocks = (n + kShrinkBlock - 1) / kShrinkBlock;
         at.reset(new (std::nothrow) int[n]);
-        weights.reset(new (std::nothrow) PairWeights[n * (size_t)pairs]);
-        if (!at || !weights)
+        // A last odd column's partner weighs nothing.
+        weights.reset(new (std::nothrow) PairWeights[(n + 1) * (size_t)pairs]());
+        from.reset(new (std::nothrow) int[blocks]);
+        to.reset(new (std::nothrow) int[blocks]);
+        if (!at || !weights || !from || !to)
             return false;
+        for (size_t b = 0; b < blocks; ++b) {
+            const int first = x0 + (int)b * kShrinkBlock;
+            const int last = std::min(x1, first + kShrinkBlock) - 1;
+            from[b] = 3 * ax.First(first);
+            to[b] = 3 * std::min(srcWidth, ax.First(last) + 2 * pairs);
+        }
         for (int x = x0; x < x1; ++x) {
-            const int blockStart = x0 + (x - x0) / kBlock * kBlock;
-            at[x - x0] = 3 * (ax.First(x) - ax.First(blockStart));
+            const size_t i = (size_t)(x - x0);
+            at[i] = 3 * ax.First(x) - from[i / kShrinkBlock];
             for (int p = 0; p < pairs; ++p) {
                 const int c = ax.First(x) + 2 * p;
                 const short w0 = (short)(c < ax.End(x) ? 2 * ax.Weight(c, x) : 0);
                 const short w1 = (short)(c + 1 < ax.End(x) ? 2 * ax.Weight(c + 1, x) : 0);
-                weights[(size_t)(x - x0) * pairs + p] = {{w0, w1, w0, w1, w0, w1, 0, 0}};
+                weights[(i / 2 * pairs + p) * 2 + i % 2] = {{w0, w1, w0, w1, w0, w1, 0, 0}};
             }
         }
         return true;
@@ -114,7 +125,8 @@ using SumRowsFn = void (*)(const unsigned char* const*, const uint16_t*, const _
                            size_t, size_t, uint16_t*);
 const SumRowsFn kSumRows[] = {SumRows<0>, SumRows<1>, SumRows<2>, SumRows<3>, SumRows<4>};
 
-// One destination pixel's three totals and a fourth of 0, from its sums on.
+// One destination pixel's three totals and a fourth of 0, from its sums on, its pairs' weights
+// every other one from weights on.
 template <int Pairs>
 __m128i Total(const uint16_t* sums, const PairWeights* weights, __m128i start)
 {
@@ -122,7 +134,7 @@ __m128i Total(const uint16_t* sums, const PairWeights* weights, __m128i start)
     for (int p = 0; p < Pairs; ++p) {
         const __m128i a = _mm_loadu_si128((const __m128i*)(sums + 6 * p));   // b0 g0 r0 b1 g1 r1
         const __m128i pairs = _mm_unpacklo_epi16(a, _mm_srli_si128(a, 6));   // b0 b1 g0 g1 r0 r1
-        const __m128i w = _mm_loadu_si128((const __m128i*)weights[p].w);
+        const __m128i w = _mm_loadu_si128((const __m128i*)weights[2 * p].w);
         total = _mm_add_epi32(total, _mm_madd_epi16(pairs, w));
     }
     return total;
@@ -142,7 +154,7 @@ void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights
                  unsigned char* out, __m128i start, __m128 inverse)
 {
     auto total = [&](int i) {
-        return Total<Pairs>(sums + at[i], weights + (size_t)i * Pairs, start);
+        return Total<Pairs>(sums + at[i], weights + (size_t)(i / 2 * Pairs * 2 + i % 2), start);
     };
     int i = 0;
     for (; i + 4 <= n; i += 4, out += 12) {
@@ -168,8 +180,30 @@ void ShrinkBlock(const uint16_t* sums, const int* at, const PairWeights* weights
 
 using ShrinkBlockFn = void (*)(const uint16_t*, const int*, const PairWeights*, int,
                                unsigned char*, __m128i, __m128);
-const ShrinkBlockFn kShrinkBlock[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, ShrinkBlock<3>,
+const ShrinkBlockFn kShrinkBlocks[] = {nullptr, ShrinkBlock<1>, ShrinkBlock<2>, ShrinkBlock<3>,
                                       ShrinkBlock<4>};
+
+// A destination row in SSE2, block by block.
+void ShrinkRow(const RowPlan& plan, const unsigned char* const* rows, const uint16_t* w, int count,
+               unsigned char* out)
+{
+    // A block's last pairs may read a column or two unsummed.
+    uint16_t sums[kShrinkBlockValues] = {};
+    __m128i ws[258];
+    for (int i = 0; i < count; ++i)
+        ws[i] = _mm_set1_epi16((short)w[i]);
+    const SumRowsFn sumRows = kSumRows[count <= 4 ? count : 0];
+    const __m128i starts = _mm_setr_epi32(plan.start, plan.start, plan.start, 0);
+    const __m128 inverse = _mm_set1_ps(plan.inverse);
+    for (int x = 0, b = 0; x < plan.columns; x += kShrinkBlock, ++b) {
+        if (b + 2 < plan.blocks)
+            PrefetchRows(rows, count, plan.from[b + 2], plan.to[b + 2]);
+        sumRows(rows, w, ws, count, (size_t)plan.from[b], (size_t)plan.to[b], sums);
+        kShrinkBlocks[plan.pairs](sums, plan.at + x, plan.weights + (size_t)x * plan.pairs,
+                                  std::min(kShrinkBlock, plan.columns - x), out + (size_t)x * 3,
+                                  starts, inverse);
+    }
+}
 
 }  // namespace
 
@@ -180,34 +214,31 @@ bool ShrinkPartFast(const PixelRows& src, const Axis& ax, const Axis& ay, int x0
     if (units >= (1 << 14) || ay.n > 257)
         return false;
     Taps taps;
-    if (!taps.Make(ax, x0, x1))
+    if (!taps.Make(ax, src.width, x0, x1))
         return false;
     const int half = (int)(units / 2);
-    const int start = (int)(65536 * ax.n) + 2 * half + 1;   // 65536 n: the sums' bias, doubled
-    const __m128i starts = _mm_setr_epi32(start, start, start, 0);
-    const __m128 inverse = _mm_set1_ps(1.0f / (float)(2 * units));
-    uint16_t sums[kBlockValues] = {};   // a block's last pairs may read a column or two unsummed
+    const int columns = x1 - x0;
+    const RowPlan plan = {columns,
+                          (columns + kShrinkBlock - 1) / kShrinkBlock,
+                          taps.pairs,
+                          taps.at.get(),
+                          taps.weights.get(),
+                          taps.from.get(),
+                          taps.to.get(),
+                          (int)(65536 * ax.n) + 2 * half + 1,   // 65536 n: the sums' bias, doubled
+                          1.0f / (float)(2 * units)};
+    const bool wide = VectorLevel() >= Vectors::kAvx2;
     const unsigned char* rows[258];
     uint16_t w[258];
-    __m128i ws[258];
     for (int y = y0; y < y1; ++y) {
         const int r0 = ay.First(y), count = ay.End(y) - r0;
         for (int i = 0; i < count; ++i) {
             rows[i] = src.bits + (size_t)(r0 + i) * src.stride;
             w[i] = (uint16_t)ay.Weight(r0 + i, y);
-            ws[i] = _mm_set1_epi16((short)w[i]);
         }
-        const SumRowsFn sumRows = kSumRows[count <= 4 ? count : 0];
         unsigned char* o = out + (size_t)(y - y0) * outStride;
-        for (int x = x0; x < x1; x += kBlock) {
-            const int n = std::min(kBlock, x1 - x);
-            const int c0 = ax.First(x);
-            const int c1 = std::min(src.width, ax.First(x + n - 1) + 2 * taps.pairs);
-            sumRows(rows, w, ws, count, (size_t)c0 * 3, (size_t)c1 * 3, sums);
-            kShrinkBlock[taps.pairs](sums, taps.at.get() + (x - x0),
-                                     taps.weights.get() + (size_t)(x - x0) * taps.pairs, n,
-                                     o + (size_t)(x - x0) * 3, starts, inverse);
-        }
+        if (!wide || !ShrinkRowAvx2(plan, rows, w, count, o))
+            ShrinkRow(plan, rows, w, count, o);
     }
     return true;
 }
@@ -217,6 +248,8 @@ bool ShrinkPartFast(const PixelRows& src, const Axis& ax, const Axis& ay, int x0
 #else
 
 namespace fw {
+
+void PrefetchRows(const unsigned char* const*, int, int, int) {}
 
 bool ShrinkPartFast(const PixelRows&, const Axis&, const Axis&, int, int, int, int,
                     unsigned char*, size_t)

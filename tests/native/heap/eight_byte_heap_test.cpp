@@ -3,6 +3,7 @@
 // multiple of 16, so that vector code loading 16 aligned bytes from the heap faults here as it
 // does there.
 #include "image/area_shrink.h"
+#include "support/vector_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -85,26 +86,31 @@ std::vector<unsigned char> Shrunk(const std::vector<unsigned char>& picture, int
 
 }  // namespace
 
-// Sizes the vector code takes: a photograph on a screen, and one on a 2160-line screen.
+// Sizes the vector code takes, on each path: a photograph on a screen, one on a 2160-line
+// screen, and sizes of no common divisor (summed in 32 bits).
 TEST(EightByteHeap, TheShrinkGivesTheSameBytes)
 {
     const struct {
         int width, height, toWidth, toHeight;
-    } sizes[] = {{600, 400, 384, 216}, {1536, 1152, 1024, 768}, {600, 400, 324, 216}};
-    for (const auto& s : sizes) {
-        std::vector<unsigned char> picture((size_t)s.width * s.height * 3);
-        uint32_t noise = 1;
-        for (unsigned char& b : picture) {
-            noise = noise * 1664525u + 1013904223u;
-            b = (unsigned char)(noise >> 24);
+    } sizes[] = {{600, 400, 384, 216}, {1536, 1152, 1024, 768}, {600, 400, 324, 216},
+                 {1583, 61, 649, 25}};
+    for (const VectorPath& path : VectorPaths()) {
+        VectorLimit limit(path.level);
+        for (const auto& s : sizes) {
+            std::vector<unsigned char> picture((size_t)s.width * s.height * 3);
+            uint32_t noise = 1;
+            for (unsigned char& b : picture) {
+                noise = noise * 1664525u + 1013904223u;
+                b = (unsigned char)(noise >> 24);
+            }
+            const std::vector<unsigned char> usual =
+                Shrunk(picture, s.width, s.height, s.toWidth, s.toHeight);
+            g_eightByteHeap = true;
+            const std::vector<unsigned char> offset =
+                Shrunk(picture, s.width, s.height, s.toWidth, s.toHeight);
+            g_eightByteHeap = false;
+            EXPECT_EQ(offset, usual) << path.name << ", " << s.width << "x" << s.height << " to "
+                                     << s.toWidth << "x" << s.toHeight;
         }
-        const std::vector<unsigned char> usual =
-            Shrunk(picture, s.width, s.height, s.toWidth, s.toHeight);
-        g_eightByteHeap = true;
-        const std::vector<unsigned char> offset =
-            Shrunk(picture, s.width, s.height, s.toWidth, s.toHeight);
-        g_eightByteHeap = false;
-        EXPECT_EQ(offset, usual) << s.width << "x" << s.height << " to " << s.toWidth << "x"
-                                 << s.toHeight;
     }
 }

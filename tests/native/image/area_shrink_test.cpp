@@ -1,5 +1,6 @@
 #include "image/area_axis.h"
 #include "image/area_shrink.h"
+#include "support/vector_levels.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,92 @@ TEST(AreaShrinkTest, MeansRoundToTheNearestAndHalvesUp)
         EXPECT_GT(halves, 0);
     }
 }
+
+// Every vector path this processor has, forced in turn, gives each pixel its exact mean, and a
+// part what the whole gives there. The sizes take each way of shrinking: in 16-bit sums (the
+// first six), in 32-bit sums of AVX2 rows (totals below 2^23, at most 258 rows), and in 64-bit
+// sums (the last two).
+TEST(AreaShrinkTest, EveryPathGivesTheExactMeans)
+{
+    struct Case {
+        const char* name;
+        int sw, sh, w, h;
+    } cases[] = {
+        {"steps of 6000 x 4000 on 3840 x 2160", 250, 100, 160, 54},
+        {"steps of 6000 x 4000 on 1620 x 1080", 300, 200, 81, 54},
+        {"just above 1, blocks of columns", 257, 17, 256, 16},
+        {"one column of 257 rows", 1, 257, 1, 1},
+        {"odd, in 16-bit sums", 75, 33, 45, 11},
+        {"a 2-pixel-wide column", 2, 301, 1, 7},
+        {"prime widths", 1583, 37, 649, 15},
+        {"portrait", 97, 1361, 13, 600},
+        {"just above 1, no common divisor", 1001, 131, 1000, 130},
+        {"one row of many columns", 301, 1, 2, 1},
+        {"a large factor", 4000, 3, 3, 1},
+        {"258 rows to a row", 3, 516, 1, 2},
+        {"259 rows to a row", 3, 518, 1, 2},
+        {"a total of 2^23 and more", 4099, 2053, 1, 1},
+    };
+    for (const VectorPath& path : VectorPaths()) {
+        VectorLimit limit(path.level);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << path.name << ", " << c.name << ": " << c.sw << "x"
+                                            << c.sh << " -> " << c.w << "x" << c.h);
+            Picture src = Noise(c.sw, c.sh, (uint32_t)(c.sw + c.h));
+            const uint64_t total =
+                (uint64_t)(c.sw / std::gcd(c.sw, c.w)) * (c.sh / std::gcd(c.sh, c.h));
+            const std::vector<unsigned char> whole = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const uint64_t sum = AreaSum(src, c.w, c.h, x, y, k);
+                        ASSERT_EQ(whole[((size_t)y * c.w + x) * 3 + k],
+                                  (2 * sum + total) / (2 * total))
+                            << "at " << x << "," << y << " byte " << k;
+                    }
+            // The middle third, at least a pixel.
+            const int x0 = c.w / 3, y0 = c.h / 3;
+            const int x1 = std::max(x0 + 1, 2 * c.w / 3), y1 = std::max(y0 + 1, 2 * c.h / 3);
+            const std::vector<unsigned char> part = Shrink(src, c.w, c.h, x0, y0, x1, y1);
+            for (int y = y0; y < y1; ++y)
+                for (int i = 0; i < (x1 - x0) * 3; ++i)
+                    ASSERT_EQ(part[(size_t)(y - y0) * (x1 - x0) * 3 + i],
+                              whole[((size_t)y * c.w + x0) * 3 + i])
+                        << "part row " << y << " byte " << i;
+        }
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// Whether the upper halves of the wide registers hold anything (XINUSE, bit 2), or -1 where the
+// processor cannot say. While they do, each SSE2 instruction that follows runs several times
+// slower on some processors.
+int WideUpperInUse()
+{
+    unsigned a, b, c, d;
+    __asm__("cpuid" : "=a"(a), "=b"(b), "=c"(c), "=d"(d) : "a"(13), "c"(1));
+    if (fw::VectorLevel() < fw::Vectors::kAvx2 || !(a & 4))
+        return -1;
+    unsigned lo, hi;
+    __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+    return (lo >> 2) & 1;
+}
+
+// Both wide shrinks give the registers back clear, as the program's SSE2 code expects.
+TEST(AreaShrinkTest, TheWideRowsLeaveTheWideRegistersClear)
+{
+    if (WideUpperInUse() < 0)
+        GTEST_SKIP() << "this processor has no AVX2 or does not say whether its registers are used";
+    struct Case {
+        int sw, sh, w, h;
+    } cases[] = {{250, 100, 160, 54}, {1583, 37, 649, 15}};   // in 16-bit sums, in 32-bit
+    for (const Case& c : cases) {
+        const Picture src = Noise(c.sw, c.sh, 5);
+        const std::vector<unsigned char> out = Shrink(src, c.w, c.h, 0, 0, c.w, c.h);
+        EXPECT_EQ(WideUpperInUse(), 0) << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h;
+    }
+}
+#endif
 
 // The mean by a product is the mean by a division, at every whole mean, at the halves between
 // them and next to both, for totals whose reciprocal rounds down (17952, 16948) or up, and the
