@@ -84,6 +84,15 @@ protected:
         wnd.ShowWork();
     }
 
+    // The frame as the style of the row starts from: black to draw on, the pictures to erase.
+    static void ReadyFor(CSaverWnd& wnd, int row)
+    {
+        if (kStyles[row].erases)
+            std::memcpy(wnd.m_pWork, wnd.m_pImage, (size_t)wnd.m_nWidth * wnd.m_nHeight * 3);
+        else
+            wnd.ClearWork();
+    }
+
     static std::vector<int> Shown(const CSaverWnd& wnd, const std::vector<RECT>& monitors)
     {
         std::vector<int> shown;
@@ -245,10 +254,7 @@ TEST_F(EachMonitorTest, EveryStyleRunsToItsEndOnEveryMonitor)
     const size_t bytes = (size_t)wnd->m_nWidth * wnd->m_nHeight * 3;
     for (int row = 0; row < kStyleCount; ++row) {
         SCOPED_TRACE(kStyles[row].value);
-        if (kStyles[row].erases)
-            std::memcpy(wnd->m_pWork, wnd->m_pImage, bytes);
-        else
-            wnd->ClearWork();
+        ReadyFor(*wnd, row);
         kStyleRuns[row].run(*wnd);
         for (const RECT& m : kThree) {
             const int expected = kStyles[row].erases ? -1 : PictureAt(*wnd, wnd->m_pImage, m);
@@ -293,13 +299,10 @@ TEST_F(EachMonitorTest, NoStyleWritesOffTheMonitors)
     ASSERT_EQ(wnd->m_nHeight, 48);
     // Below the second monitor: x 64 to 111 of the lowest 8 rows, which come first (bottom-up).
     const auto offMonitors = [wnd](int y) { return wnd->m_pWork + ((size_t)y * 112 + 64) * 3; };
-    const size_t bytes = (size_t)112 * 48 * 3, offBytes = 48 * 3;
+    const size_t offBytes = 48 * 3;
     for (int row = 0; row < kStyleCount; ++row) {
         SCOPED_TRACE(kStyles[row].value);
-        if (kStyles[row].erases)
-            std::memcpy(wnd->m_pWork, wnd->m_pImage, bytes);
-        else
-            wnd->ClearWork();
+        ReadyFor(*wnd, row);
         for (int y = 0; y < 8; ++y)
             std::memset(offMonitors(y), 0x5A, offBytes);
         kStyleRuns[row].run(*wnd);
