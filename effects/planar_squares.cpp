@@ -28,12 +28,9 @@ CPlaneRect* NewRect(int x0, int y0, int x1, int y1, int edgeY0, int edgeY1, int 
 CPlaneRect* NewGridRect(const CSaverWnd& wnd, int i, int j, int a, int b, const BufferRect& part,
                         int nChannel)
 {
-    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
-    return NewRect(PartGridLine(i, part.x0, w, a, wnd.m_nWidth),
-                   PartGridLine(j, part.y0, h, b, wnd.m_nHeight),
-                   PartGridLine(i + 1, part.x0, w, a, wnd.m_nWidth),
-                   PartGridLine(j + 1, part.y0, h, b, wnd.m_nHeight), kUnscanned, kUnscanned,
-                   kUnscanned, kUnscanned, nChannel);
+    const SquareBounds c = PartCell(i, j, a, b, part, wnd.m_nWidth, wnd.m_nHeight);
+    return NewRect(c.x0, c.y0, c.x1, c.y1, kUnscanned, kUnscanned, kUnscanned, kUnscanned,
+                   nChannel);
 }
 
 void ScanEdge(CSaverWnd& wnd, const PlaneBounds& r, TileEdge which, int& edge)

@@ -1,6 +1,8 @@
 // The geometry both squares styles share: the random grid, the walk of a rectangle's border
 // and the cut of a rectangle in two.
 #pragma once
+#include "saver/dirty_region.h"
+
 #include <cstdint>
 
 // Columns or rows of a random grid: 2 to 4.
@@ -11,16 +13,6 @@ int DrawGridCount();
 inline int GridLine(int k, int length, int n)
 {
     return (int)((uint64_t)(unsigned)k * (uint32_t)length / (unsigned)n);
-}
-
-// Grid line k of an n-part grid over a part of the frame from begin, length long. The far line
-// lies one beyond the part, as it lies beyond a whole picture where no pixel is; where the frame
-// goes on (each monitor's picture in one frame) it is the part's last pixel instead, so that no
-// tile reaches into another picture.
-inline int PartGridLine(int k, int begin, int length, int n, int frameEnd)
-{
-    const int line = begin + GridLine(k, length, n);
-    return line == begin + length && line < frameEnd ? line - 1 : line;
 }
 
 // The four edges split a closed rectangle's border so that each border pixel is scanned once.
@@ -55,6 +47,22 @@ void WalkTileEdge(TileEdge edge, int x0, int x1, int y0, int y1, Visit visit)
 struct SquareBounds {
     int x0, x1, y0, y1;
 };
+
+// Cell (i, j) of a cols x rows grid over a part of a frame frameWidth x frameHeight. The far
+// lines lie one beyond the part, as they lie beyond a whole picture where no pixel is; where the
+// frame goes on (each monitor's picture in one frame) they are the part's last pixels instead,
+// so that no tile reaches into another picture.
+inline SquareBounds PartCell(int i, int j, int cols, int rows, const BufferRect& part,
+                             int frameWidth, int frameHeight)
+{
+    const auto line = [](int k, int begin, int length, int n, int frameEnd) {
+        const int at = begin + GridLine(k, length, n);
+        return at == begin + length && at < frameEnd ? at - 1 : at;
+    };
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    return {line(i, part.x0, w, cols, frameWidth), line(i + 1, part.x0, w, cols, frameWidth),
+            line(j, part.y0, h, rows, frameHeight), line(j + 1, part.y0, h, rows, frameHeight)};
+}
 
 // Cuts r in two across its longer side, between columns on a tie. A border line whose edge was
 // revealed in full (keep... false) is left out of both halves. The half with the lower columns

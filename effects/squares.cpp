@@ -73,12 +73,9 @@ void CSaverWnd::ShowSquares(BOOL bErase)
     for (int g = 0; g < cols; ++g)
         for (int l = 0; l < rows; ++l)
             for (const BufferRect& p : parts) {
-                const int w = p.x1 - p.x0, h = p.y1 - p.y0;
-                PushTile(PartGridLine(g, p.x0, w, cols, m_nWidth),
-                         PartGridLine(l, p.y0, h, rows, m_nHeight),
-                         PartGridLine(g + 1, p.x0, w, cols, m_nWidth),
-                         PartGridLine(l + 1, p.y0, h, rows, m_nHeight), kEdgeUnscanned,
-                         kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned);
+                const SquareBounds c = PartCell(g, l, cols, rows, p, m_nWidth, m_nHeight);
+                PushTile(c.x0, c.y0, c.x1, c.y1, kEdgeUnscanned, kEdgeUnscanned, kEdgeUnscanned,
+                         kEdgeUnscanned);
             }
 
     // The counter counts the steps after the first.

@@ -9,9 +9,7 @@
 
 void CSaverWnd::ShowTessell()
 {
-    m_nBlockSize = 0;   // the widest part's width
-    for (const BufferRect& p : PictureParts())
-        m_nBlockSize = std::max(m_nBlockSize, p.x1 - p.x0);
+    m_nBlockSize = WidestPart();
     m_nThreshold = 20;
     if (m_bStop)
         return;
@@ -39,11 +37,8 @@ void CSaverWnd::TessellPass()
         return;
     if (m_nBlockSize < 1 || m_nHeight < 1 || m_pImage == nullptr || m_pWork == nullptr)
         return;   // a zero width would never leave the first block column
-    const std::vector<BufferRect> parts = PictureParts();
-    int widest = 1;
-    for (const BufferRect& p : parts)
-        widest = std::max(widest, p.x1 - p.x0);
-    for (const BufferRect& p : parts) {
+    const int widest = std::max(1, WidestPart());
+    for (const BufferRect& p : PictureParts()) {
         const int64_t block = std::max<int64_t>(1, (int64_t)m_nBlockSize * (p.x1 - p.x0) / widest);
         if (!TessellPart(p, block))
             return;

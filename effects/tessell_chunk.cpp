@@ -125,7 +125,7 @@ constexpr size_t kCachedFrame = size_t(8) << 20;
 
 bool Streamed(const Frame& f)
 {
-    return (size_t)f.width * f.height * 3 > kCachedFrame;
+    return f.rowBytes * (size_t)f.height > kCachedFrame;   // the frame's rows the part spans
 }
 
 // The pixels of each of the chunk's rows.

@@ -130,8 +130,8 @@ void CSaverWnd::ShowPlanarTriangles()
     for (size_t i = 0; i < n; ++i) {
         CoverPart(parts[i], &chains[i * 3]);
         CoverPartMirrored(parts[i], &chains[n * 3 + i * 2]);
-        CoverPart(parts[i], &chains[n * 5 + i * 3]);
     }
+    std::copy_n(chains.begin(), n * 3, chains.begin() + n * 5);   // blue as red
     std::fill(modes.begin(), modes.begin() + n * 3, 0);
     std::fill(modes.begin() + n * 3, modes.begin() + n * 5, 1);
     RunChains(*this, chains.data(), modes.data(), (int)chains.size(), (int)n * 5);

@@ -106,11 +106,9 @@ private:
 void WipeSweep(CSaverWnd& wnd, int nChannel, BOOL bErase, int nFirst, int nStep)
 {
     std::vector<HeldColumns> held;
-    int widest = 0;
-    for (const BufferRect& part : wnd.PictureParts()) {
+    for (const BufferRect& part : wnd.PictureParts())
         held.emplace_back(wnd, nChannel, bErase, part);
-        widest = part.x1 - part.x0 > widest ? part.x1 - part.x0 : widest;
-    }
+    const int widest = wnd.WidestPart();
     int counter = 0;
     for (wnd.m_nWipeColumn = nFirst; wnd.m_nWipeColumn >= 0 && wnd.m_nWipeColumn < wnd.m_nWidth;
          wnd.m_nWipeColumn += nStep) {

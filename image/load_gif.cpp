@@ -20,8 +20,7 @@ const DWORD kReadWaitMs = 100;
 
 void CSaverWnd::LoadGif()
 {
-    m_bFolderNamed = fw::IsFolder(m_strGifName);
-    if (m_bFolderNamed) {
+    if (fw::IsFolder(m_strGifName)) {
         m_pFolder = std::make_unique<PictureFolder>(m_strGifName);
         // Pictures for each monitor wait for the window, which knows its monitors.
         if (m_nMultiMonitor != 1)

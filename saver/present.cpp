@@ -11,6 +11,7 @@
 #include "platform/monitors.h"
 #include "platform/picture_places.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -82,6 +83,14 @@ std::vector<BufferRect> CSaverWnd::PictureParts() const
     return {{0, 0, m_nWidth, m_nHeight}};
 }
 
+int CSaverWnd::WidestPart() const
+{
+    int widest = 0;
+    for (const BufferRect& p : PictureParts())
+        widest = std::max(widest, p.x1 - p.x0);
+    return widest;
+}
+
 void CSaverWnd::PresentBuffer(HDC hdc)
 {
     if (hdc == nullptr)
@@ -89,7 +98,7 @@ void CSaverWnd::PresentBuffer(HDC hdc)
     if (m_pWork == nullptr) {
         if (!m_strLoadError.empty())
             for (const RECT& area : PresentAreas())
-                fw::DrawMessageText(hdc, area, m_strLoadError + "\n" + WhatToDo(m_bFolderNamed));
+                fw::DrawMessageText(hdc, area, m_strLoadError + "\n" + WhatToDo(m_pFolder != nullptr));
         return;
     }
     ++m_nPresentations;

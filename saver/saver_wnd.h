@@ -61,6 +61,7 @@ public:
     std::vector<RECT> FrameAreas() const;
     // The parts of the buffers that hold a picture: the whole, or each monitor's laid picture.
     std::vector<BufferRect> PictureParts() const;
+    int WidestPart() const;
     void ShowWork();
     // ShowWork with the two guards every caller keeps: the window exists, no stop is asked.
     void ShowWorkIfShowing();
@@ -147,8 +148,7 @@ private:
     // each area.
     std::unique_ptr<PictureLoad> ReadFromFolder();
 
-    std::unique_ptr<PictureFolder> m_pFolder;   // the folder of pictures named, if one is
-    bool m_bFolderNamed = false;                // ... and still when it has no picture left
+    std::unique_ptr<PictureFolder> m_pFolder;   // the folder named, even with no picture left
     std::unique_ptr<PictureLoad> m_pLoad;       // a load started and not yet taken
     std::vector<BufferRect> m_laidParts;        // each monitor's picture, when they are laid
     bool m_bPictureDrawn = false;               // a style has drawn the picture in place
