@@ -20,9 +20,9 @@ void CConfigDlg::DoDataExchange(fw::DataExchange& dx)
         dx.ExchangeCheck(kStyles[i].control, m_bStyleOn[i]);
     // In the order of the stored values (image/fit_mode.h).
     const int sizes[] = {IDC_SIZE_OWN, IDC_SIZE_FIT, IDC_SIZE_FILL};
-    dx.ExchangeRadio(sizes, 3, m_nFitMode);
+    dx.ExchangeRadio(sizes, m_nFitMode);
     const int monitors[] = {IDC_MONITORS_SAME, IDC_MONITORS_EACH};
-    dx.ExchangeRadio(monitors, 2, m_nMultiMonitor);
+    dx.ExchangeRadio(monitors, m_nMultiMonitor);
 }
 
 BOOL CConfigDlg::OnInitDialog()

@@ -17,8 +17,7 @@ void CSaverWnd::LoadSettings()
         this->*kStyleRuns[i].on =
             app.GetProfileInt(section, kStyles[i].value, kStyles[i].defaultOn, kRead);
     m_nGranularity = app.GetProfileInt(section, "Granularity", kDefaultGranularity, kRead);
-    m_strGifName = PictureSetting(app.FindProfileString(section, "GIFName", kRead));
-    m_strGifName = fw::ExpandPath(m_strGifName);
+    m_strGifName = fw::ExpandPath(PictureSetting(app.FindProfileString(section, "GIFName", kRead)));
     m_nFitMode = app.GetProfileInt(section, "FitMode", kDefaultFitMode, kRead);
     m_nMultiMonitor = app.GetProfileInt(section, "MultiMonitor", kDefaultMultiMonitor, kRead);
 }

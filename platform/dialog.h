@@ -23,6 +23,11 @@ public:
     // A group of count radio buttons; value is the index of the one checked. A value outside
     // 0 to count - 1 is set to 0 before loading; saving with none checked leaves it.
     void ExchangeRadio(const int* ids, int count, int& value);
+    template <int N>
+    void ExchangeRadio(const int (&ids)[N], int& value)
+    {
+        ExchangeRadio(ids, N, value);
+    }
 
     bool Saving() const { return m_bSaving; }
     bool Failed() const { return m_bFailed; }

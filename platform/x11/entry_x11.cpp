@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     for (const auto& [name, value] : launch.settings)
         SetSettingOverride(name, value);
     const char* display = launch.display.empty() ? std::getenv("DISPLAY") : launch.display.c_str();
-    if (!Connect(launch.display.empty() ? nullptr : display)) {
+    if (!Connect(display)) {
         std::fprintf(stderr, "%s: cannot open the display %s\n", program.c_str(),
                      display ? display : "(DISPLAY is not set)");
         return 1;

@@ -1,6 +1,7 @@
 // The FitMode setting on the full-screen window: each monitor places the picture fitted whole or
 // covering it, the buffers enlarged once to the largest size a monitor shows, and the other
 // monitors given that frame shrunk.
+#include "support/rect_compare.h"
 #include "support/saver_fixture.h"
 
 #include "image/enlarge.h"
@@ -10,16 +11,6 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
-
-static bool operator==(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-static std::ostream& operator<<(std::ostream& os, const RECT& r)
-{
-    return os << "{" << r.left << "," << r.top << "," << r.right << "," << r.bottom << "}";
-}
 
 namespace {
 
