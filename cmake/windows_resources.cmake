@@ -7,8 +7,13 @@ if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64")
 else()
   set(MANIFEST_PROCESSOR x86)
 endif()
-set(VORLIX_PRODUCT_VERSION "${PROJECT_VERSION}-dev" CACHE STRING
-  "The version the program says it is: scripts/package sets the commit's")
+set(VORLIX_PRODUCT_VERSION "" CACHE STRING
+  "The version the program says it is: scripts/package sets the commit's; empty for a build's")
+# A build's own is worked out at every configuration, never kept: kept, a tree made before a new
+# project version would go on saying the old one.
+if(VORLIX_PRODUCT_VERSION STREQUAL "")
+  set(VORLIX_PRODUCT_VERSION "${PROJECT_VERSION}-dev")
+endif()
 if(NOT VORLIX_PRODUCT_VERSION MATCHES "^[0-9A-Za-z.+-]+$")
   message(FATAL_ERROR "VORLIX_PRODUCT_VERSION '${VORLIX_PRODUCT_VERSION}' is not a version")
 endif()
